@@ -1,0 +1,147 @@
+// The capture methods. Each capture replaces the capture buffer, is drawn
+// into the panel and put on the clipboard; UpdateLayeredWindow takes the same
+// path but shows nothing.
+#include "capture/capture.h"
+
+#include "core/ids.h"
+#include "core/panel_state.h"
+
+namespace {
+
+const UINT kPrintAll = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | PRF_OWNED;
+
+void MakeCapture() {
+  RECT rc = {0, 0, 0, 0};
+  GetWindowRect(gPanel.hwndTarget, &rc);
+  gPanel.hdcCapture = CreateCompatibleDC(gPanel.hdcTargetWindow);
+  gPanel.cxCapture = rc.right - rc.left;
+  gPanel.cyCapture = rc.bottom - rc.top;
+  gPanel.hbmCapture =
+      CreateCompatibleBitmap(gPanel.hdcTargetWindow, gPanel.cxCapture, gPanel.cyCapture);
+  gPanel.hbmCapturePrev = static_cast<HBITMAP>(SelectObject(gPanel.hdcCapture, gPanel.hbmCapture));
+}
+
+// PrintWindow where user32 has it; without it nothing is called and the
+// result is 0.
+DWORD CallPrintWindow(HWND window, HDC dc) {
+  PrintWindowFn printWindow = LookUpPrintWindow();
+  return printWindow ? static_cast<DWORD>(printWindow(window, dc, 0)) : 0;
+}
+
+// PrintWindow of the top-level window, cropped to the target's part of it.
+DWORD PrintThroughRoot() {
+  HWND root = GetAncestor(gPanel.hwndTarget, GA_ROOT);
+  RECT rcRoot = {0, 0, 0, 0}, rcTarget = {0, 0, 0, 0};
+  GetWindowRect(root, &rcRoot);
+  GetWindowRect(gPanel.hwndTarget, &rcTarget);
+  HDC hdcRoot = GetWindowDC(root);
+  MemoryBitmap whole =
+      CreateMemoryBitmap(hdcRoot, rcRoot.right - rcRoot.left, rcRoot.bottom - rcRoot.top);
+  DWORD result = CallPrintWindow(root, whole.dc);
+  BitBlt(gPanel.hdcCapture, 0, 0, gPanel.cxCapture, gPanel.cyCapture, whole.dc,
+         rcTarget.left - rcRoot.left, rcTarget.top - rcRoot.top, SRCCOPY);
+  DeleteMemoryBitmap(whole);
+  ReleaseDC(root, hdcRoot);
+  return result;
+}
+
+DWORD PrintByDefaultProc() {
+  return static_cast<DWORD>(DefWindowProcA(gPanel.hwndTarget, WM_PRINT,
+                                           reinterpret_cast<WPARAM>(gPanel.hdcCapture), kPrintAll));
+}
+
+// The capture as the new layered image of the target; shown nowhere.
+void ProjectCapture() {
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(gPanel.alpha), 0};
+  SIZE size = {gPanel.cxCapture, gPanel.cyCapture};
+  POINT source = {0, 0};
+  gPanel.lastResult = UpdateLayeredWindow(gPanel.hwndTarget, gPanel.hdcTargetWindow, 0, &size,
+                                          gPanel.hdcCapture, &source, gPanel.crKey, &blend,
+                                          gPanel.layeredFlags);
+  if (gPanel.lastResult) gPanel.layeredMode = IDC_UPDATELAYERED;
+  gPanel.cxCapture = 0;
+  gPanel.cyCapture = 0;
+}
+
+// The clipboard gets its own device-dependent copy: the capture itself stays
+// selected in the panel's buffer and is deleted by the next capture, and
+// another process cannot read a DIB section under every system.
+void PutOnClipboard() {
+  MemoryBitmap copy = CreateMemoryBitmap(gPanel.hdcScreen, gPanel.cxCapture, gPanel.cyCapture);
+  BitBlt(copy.dc, 0, 0, gPanel.cxCapture, gPanel.cyCapture, gPanel.hdcCapture, 0, 0, SRCCOPY);
+  SelectObject(copy.dc, copy.previous);
+  DeleteDC(copy.dc);  // the bitmap lives on for the clipboard
+  HBITMAP bitmap = copy.bitmap;
+  bool handedOver = false;
+  if (OpenClipboard(gPanel.hwndTarget)) {
+    EmptyClipboard();
+    handedOver = SetClipboardData(CF_BITMAP, bitmap) != 0;
+    CloseClipboard();
+  }
+  if (!handedOver) DeleteObject(bitmap);
+}
+
+void ShowAndPublish() {
+  InvalidateRect(gPanel.hwndPanel, 0, TRUE);
+  BitBlt(gPanel.hdcPanelClient, gPanel.ptPicture.x, gPanel.ptPicture.y, gPanel.cxCapture,
+         gPanel.cyCapture, gPanel.hdcCapture, 0, 0, SRCCOPY);
+  PutOnClipboard();
+}
+
+}  // namespace
+
+void DropCapture() {
+  SelectObject(gPanel.hdcCapture, gPanel.hbmCapturePrev);
+  DeleteDC(gPanel.hdcCapture);
+  DeleteObject(gPanel.hbmCapture);
+  gPanel.hdcCapture = 0;
+  gPanel.hbmCapture = 0;
+  gPanel.hbmCapturePrev = 0;
+}
+
+void CaptureTarget(UINT method) {
+  DropCapture();
+  MakeCapture();
+  switch (method) {
+    case IDC_PRINTWINDOW:
+      gPanel.lastResult = CallPrintWindow(gPanel.hwndTarget, gPanel.hdcCapture);
+      break;
+    case IDC_PRINTWINDOW_M: gPanel.lastResult = PrintThroughRoot(); break;
+    case IDC_WM_PRINT: gPanel.lastResult = PrintByDefaultProc(); break;
+    case IDC_UPDATELAYERED:
+      gPanel.lastResult = PrintByDefaultProc();
+      ProjectCapture();
+      return;
+    case IDC_BITBLT:
+    case IDC_BITBLT_CAPTUREBLT:
+      gPanel.lastResult = BitBlt(gPanel.hdcCapture, 0, 0, gPanel.cxCapture, gPanel.cyCapture,
+                                 gPanel.hdcTargetWindow, 0, 0,
+                                 method == IDC_BITBLT ? SRCCOPY : SRCCOPY_CAPTUREBLT);
+      break;
+  }
+  ShowAndPublish();
+}
+
+void AlphaPrintCapture() {
+  DWORD savedAlpha = gPanel.alpha;
+  DWORD savedFlags = gPanel.layeredFlags;
+  gPanel.alpha = 0;
+  gPanel.layeredFlags = LWA_FLAG_ALPHA;
+  HWND root = GetAncestor(gPanel.hwndTarget, GA_ROOT);
+  LONG ex = GetWindowLongA(root, GWL_EXSTYLE);
+  SetWindowLongA(root, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+  SetWindowPos(root, 0, 0, 0, 0, 0, SWP_STYLE_CHANGED_NOACTIVATE);
+  SetLayeredWindowAttributes(root, gPanel.crKey, 0, LWA_ALPHA);
+  UpdateWindow(root);
+  CaptureTarget(IDC_BITBLT);
+  SetWindowLongA(root, GWL_EXSTYLE, ex);
+  InvalidateRect(root, 0, TRUE);
+  SetWindowPos(root, 0, 0, 0, 0, 0, SWP_STYLE_CHANGED_NOACTIVATE);
+  gPanel.alpha = savedAlpha;
+  gPanel.layeredFlags = savedFlags;
+}
+
+void PaintDesktopInto(UINT id) {
+  HDC dc = id == IDC_PAINTDESKTOP_NC ? gPanel.hdcTargetWindow : gPanel.hdcTargetClient;
+  gPanel.lastResult = PaintDesktop(dc);
+}

@@ -1,0 +1,40 @@
+// The picture view: the capture drawn at its offset on every paint, panned
+// by dragging over the panel's free client area, hidden by a right click.
+#include "capture/picture.h"
+
+#include "capture/pan.h"
+#include "core/panel_state.h"
+#include "target/layered.h"
+
+void PaintPanel(HDC handedDc) {
+  PAINTSTRUCT ps;
+  HDC dc = handedDc ? handedDc : BeginPaint(gPanel.hwndPanel, &ps);
+  if (PanelProjectsItself())
+    UpdateLayered();
+  else
+    BitBlt(dc, gPanel.ptPicture.x, gPanel.ptPicture.y, gPanel.cxCapture, gPanel.cyCapture,
+           gPanel.hdcCapture, 0, 0, SRCCOPY);
+  if (!handedDc) EndPaint(gPanel.hwndPanel, &ps);
+}
+
+void PanStart(LPARAM lParam) {
+  if (gPanel.dragging) return;
+  gPanel.ptDragLast = MousePosition(lParam);
+  gPanel.dragging = 1;
+}
+
+void PanStep(LPARAM lParam) {
+  if (!gPanel.dragging) return;
+  POINT mouse = MousePosition(lParam);
+  gPanel.ptPicture = PanPicture(gPanel.ptPicture, gPanel.ptDragLast, mouse);
+  gPanel.ptDragLast = mouse;
+  InvalidateRect(gPanel.hwndPanel, 0, TRUE);
+}
+
+void PanEnd() { gPanel.dragging = 0; }
+
+void HidePicture() {
+  gPanel.cxCapture = 0;
+  gPanel.cyCapture = 0;
+  InvalidateRect(gPanel.hwndPanel, 0, TRUE);
+}

@@ -1,0 +1,35 @@
+# Windows build (MinGW-w64 cross compiler): the program as a library plus a
+# tiny entry point, so that the Wine tests and benchmarks can drive its code.
+enable_language(RC)
+
+if(NOT LUMIPANE_MANIFEST_ARCH)
+  message(FATAL_ERROR "Use a toolchain file from cmake/ (it names the manifest's architecture)")
+endif()
+configure_file(resources/lumipane.manifest.in ${CMAKE_BINARY_DIR}/lumipane.manifest @ONLY)
+
+# Size-lean: no exceptions or RTTI, unused sections dropped, stripped, and
+# the GCC runtime linked in so that no MinGW DLL is needed.
+set(LEAN_COMPILE -Os -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
+    -ffunction-sections -fdata-sections)
+set(LEAN_LINK -static -static-libgcc -static-libstdc++ -Wl,--gc-sections -s)
+
+add_library(lumipane_lib STATIC ${PORTABLE_SOURCES} ${WIN32_SOURCES})
+target_include_directories(lumipane_lib PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(lumipane_lib PRIVATE ${LEAN_COMPILE} ${WARNINGS} -Werror)
+target_link_libraries(lumipane_lib PUBLIC user32 gdi32 kernel32 shell32 comctl32)
+
+add_executable(lumipane WIN32 panel/main.cpp resources/lumipane.rc)
+target_compile_options(lumipane PRIVATE ${LEAN_COMPILE} ${WARNINGS} -Werror)
+target_link_options(lumipane PRIVATE ${LEAN_LINK})
+target_link_libraries(lumipane PRIVATE lumipane_lib)
+target_include_directories(lumipane PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
+  # Runs on Windows XP and later.
+  target_link_options(lumipane PRIVATE -Wl,--subsystem,windows:5.01
+                      -Wl,--major-os-version,5 -Wl,--minor-os-version,1)
+endif()
+
+option(LUMIPANE_WINE_TESTS "Build the tests that run under Wine" OFF)
+if(LUMIPANE_WINE_TESTS)
+  include(cmake/wine-tests.cmake)
+endif()

@@ -1,0 +1,3 @@
+#include "core/panel_state.h"
+
+PanelState gPanel;

@@ -1,0 +1,82 @@
+// The one record of program state. Every handler reads and writes this
+// record; nothing else outlives a message. Handles are 0 until start-up
+// acquires them and are released at shut-down.
+#pragma once
+
+#include "core/win_types.h"
+
+enum { REPORT_SIZE = 1024, TEXT_SIZE = 260 };
+
+// The identifier of the layered call that last succeeded, so that
+// re-applying it is a click on that button: 0, IDC_UPDATELAYERED or
+// IDC_SETLAYERED.
+typedef DWORD LayeredMode;
+
+enum : DWORD { LWA_FLAG_COLORKEY = 1, LWA_FLAG_ALPHA = 2 };
+
+struct PanelState {
+  // Module and panel
+  HINSTANCE hInstance = 0;
+  HWND hwndPanel = 0;
+  HDC hdcScreen = 0;
+  HDC hdcPanelClient = 0;
+  HDC hdcPanelWindow = 0;
+  HMENU hSysMenu = 0;
+  HWND hwndAllowKeys = 0;
+  HWND hwndHwndFixed = 0;
+  HWND hwndColorKey = 0;
+  HWND hwndFrameBlack = 0;
+  HWND hwndFrameWhite = 0;
+  HWND hwndFrameKey = 0;
+  HWND hwndAlpha = 0;
+  DWORD processId = 0;
+
+  // Highlight frame
+  HWND hwndFrame = 0;
+  WNDPROC pfnFramePrevProc = 0;
+  HBRUSH hbrFrame = 0;  // hbrBlack once start-up has it
+  HRGN hrgnFrameHole = 0;
+
+  // Target
+  HWND hwndTarget = 0;
+  HDC hdcTargetWindow = 0;
+  HDC hdcTargetClient = 0;
+  DWORD styleTarget = 0;
+  DWORD exStyleTarget = 0;
+  DWORD classStyleTarget = 0;
+  HRGN hrgnTargetScratch = 0;
+
+  // Probe
+  POINT ptCursor = {0, 0};
+  COLORREF crScreen = 0;
+  COLORREF crCaptureBlt = 0;
+  COLORREF crTargetDc = 0;
+  DWORD zRank = 0;
+  DWORD zCount = 0;
+  DWORD lastResult = 0;
+  char reportPrev[REPORT_SIZE] = {};
+
+  // Capture
+  HDC hdcCapture = 0;
+  HBITMAP hbmCapture = 0;
+  HBITMAP hbmCapturePrev = 0;
+  LONG cxCapture = 0;
+  LONG cyCapture = 0;
+  POINT ptPicture = {330, 10};
+  DWORD dragging = 0;
+  POINT ptDragLast = {0, 0};
+
+  // Layering
+  DWORD alpha = 222;
+  COLORREF crKey = 0x0000FFFF;  // yellow, the built-in background's last quarter
+  DWORD layeredFlags = LWA_FLAG_ALPHA;
+  LayeredMode layeredMode = 0;
+
+  // Brushes
+  HBRUSH hbrKey = 0;
+  HBRUSH hbrBackground = 0;
+  HBRUSH hbrBlack = 0;
+  HBRUSH hbrWhite = 0;
+};
+
+extern PanelState gPanel;

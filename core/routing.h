@@ -1,0 +1,55 @@
+// Which operation a panel message runs and what the dialog procedure then
+// returns. A pure decision over the message values, so the whole table is
+// tested without a window system; ControlPanelProc only carries it out.
+#pragma once
+
+#include "core/win_types.h"
+
+enum class Op : unsigned char {
+  None,
+  ShutDown,
+  StartUp,
+  ProbeTick,
+  DropFiles,
+  RefitBackground,
+  AlphaChanged,
+  Paint,
+  DefaultThenReproject,
+  Activate,
+  PanStart,
+  PanStep,
+  PanEnd,
+  HidePicture,
+  MaximiseRestore,
+  ToggleHelpButton,
+  ToggleResizing,
+  About,
+  ToggleCaption,
+  ClickControl,  // a system-menu item that clicks its control (Route::control)
+  Capture,       // CaptureTarget(Route::control)
+  StyleToggle,   // StyleToggle(Route::control, lParam)
+  PaintDesktop,  // PaintDesktopInto(Route::control)
+  SetLayered,
+  AlphaPrint,
+  FrameHide,
+  FrameColor,  // choose the frame brush of Route::control and show the frame
+  ColorEdit,
+  ColorDialog,
+  ColorStatic,
+};
+
+enum class Reply : unsigned char {
+  False,  // let the dialog manager apply its default
+  True,   // handled
+  Brush,  // the brush the colour operation hands back
+};
+
+struct Route {
+  Op op;
+  Reply reply;
+  UINT control;  // the control an operation acts for, 0 when none
+};
+
+// lParamIsColoured: for WM_CTLCOLORSTATIC, whether lParam is one of the
+// five statics and check boxes the panel paints in its own colours.
+Route RouteMessage(UINT message, WPARAM wParam, bool lParamIsColoured);

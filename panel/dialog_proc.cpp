@@ -1,0 +1,71 @@
+// ControlPanelProc: the route decides, this carries it out.
+#include "capture/capture.h"
+#include "capture/picture.h"
+#include "core/ids.h"
+#include "core/panel_state.h"
+#include "core/routing.h"
+#include "panel/appearance.h"
+#include "panel/panel.h"
+#include "probe/frame.h"
+#include "probe/probe.h"
+#include "target/layered.h"
+#include "target/styles.h"
+
+namespace {
+
+// Runs the operation of a route; returns the brush of a colour operation,
+// otherwise 0.
+HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (route.op) {
+    case Op::None: break;
+    case Op::ShutDown: PanelShutDown(hwnd); break;
+    case Op::StartUp: PanelStartUp(hwnd); break;
+    case Op::ProbeTick: ProbeTick(); break;
+    case Op::DropFiles: DropBackground(reinterpret_cast<HDROP>(wParam)); break;
+    case Op::RefitBackground: RefitBackground(); break;
+    case Op::AlphaChanged: AlphaChanged(); break;
+    case Op::Paint: PaintPanel(reinterpret_cast<HDC>(wParam)); break;
+    case Op::DefaultThenReproject:
+      DefWindowProcA(hwnd, message, wParam, lParam);
+      ReprojectPanel();
+      break;
+    case Op::Activate: FocusTrackbar(); break;
+    case Op::PanStart: PanStart(lParam); break;
+    case Op::PanStep: PanStep(lParam); break;
+    case Op::PanEnd: PanEnd(); break;
+    case Op::HidePicture: HidePicture(); break;
+    case Op::MaximiseRestore: MaximiseRestore(); break;
+    case Op::ToggleHelpButton: ToggleHelpButtonOfPanel(); break;
+    case Op::ToggleResizing: ToggleResizingOfPanel(); break;
+    case Op::About: ShowAbout(); break;
+    case Op::ToggleCaption: ToggleTargetCaption(); break;
+    case Op::ClickControl: SendDlgItemMessageA(hwnd, route.control, BM_CLICK, 0, 0); break;
+    case Op::Capture: CaptureTarget(route.control); break;
+    case Op::StyleToggle: StyleToggle(route.control, reinterpret_cast<HWND>(lParam)); break;
+    case Op::PaintDesktop: PaintDesktopInto(route.control); break;
+    case Op::SetLayered: SetLayered(); break;
+    case Op::AlphaPrint: AlphaPrintCapture(); break;
+    case Op::FrameHide: HideFrame(); break;
+    case Op::FrameColor: ChooseFrameColor(route.control); break;
+    case Op::ColorEdit: return ColorEdit(reinterpret_cast<HDC>(wParam));
+    case Op::ColorDialog: return gPanel.hbrBackground;
+    case Op::ColorStatic:
+      return ColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+  }
+  return 0;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK ControlPanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  bool coloured =
+      message == WM_CTLCOLORSTATIC && IsColouredControl(reinterpret_cast<HWND>(lParam));
+  Route route = RouteMessage(message, wParam, coloured);
+  HBRUSH brush = RunOperation(route, hwnd, message, wParam, lParam);
+  switch (route.reply) {
+    case Reply::True: return TRUE;
+    case Reply::Brush: return reinterpret_cast<INT_PTR>(brush);
+    case Reply::False: break;
+  }
+  return FALSE;
+}

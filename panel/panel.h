@@ -1,0 +1,15 @@
+// The control panel: process entry, start-up and shut-down, the dialog
+// procedure, the background loader and the About box.
+#pragma once
+
+#include "platform/win32.h"
+
+// Runs the panel until it is closed; returns the dialog's result (0).
+INT_PTR RunPanel(HINSTANCE instance);
+INT_PTR CALLBACK ControlPanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+void PanelStartUp(HWND hwnd);
+void PanelShutDown(HWND hwnd);
+HBRUSH LoadBackground(HWND window, HINSTANCE module, LPCSTR name, UINT loadFlags, BOOL fit);
+void ShowAbout();
+
+extern const char kAboutText[];

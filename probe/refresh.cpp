@@ -1,0 +1,130 @@
+// Gathering the facts about the target into a snapshot, and publishing the
+// report made of it when it changed: the text, the ring and the swatches.
+#include "core/ids.h"
+#include "core/panel_state.h"
+#include "probe/frame.h"
+#include "probe/frame_geometry.h"
+#include "probe/probe.h"
+#include "probe/report.h"
+#include "target/styles.h"
+
+namespace {
+
+// The only two messages sent to the target on a tick carry a time-out, so a
+// hung target costs at most their sum per tick.
+const UINT kGetTextTimeoutMs = 500;
+const UINT kHitTestTimeoutMs = 200;
+
+BOOL CALLBACK ZOrderCensusProc(HWND window, LPARAM) {
+  RECT rc;
+  GetWindowRect(window, &rc);
+  if (PtInRect(&rc, gPanel.ptCursor)) ++gPanel.zCount;
+  if (window == gPanel.hwndTarget) gPanel.zRank = gPanel.zCount;
+  return TRUE;
+}
+
+// A failed or unanswered call leaves an empty text, never one left over
+// from another window.
+void ReadClassName(HWND target, char (&name)[TEXT_SIZE]) {
+  if (!GetClassNameA(target, name, TEXT_SIZE - 1)) name[0] = '\0';
+}
+
+void ReadWindowText(HWND target, char (&text)[TEXT_SIZE]) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutA(target, WM_GETTEXT, TEXT_SIZE - 1, reinterpret_cast<LPARAM>(text),
+                           SMTO_ABORTIFHUNG, kGetTextTimeoutMs, &length))
+    length = 0;
+  text[length < TEXT_SIZE - 1 ? length : TEXT_SIZE - 1] = '\0';
+}
+
+// GetGuiResources needs no more than the right to query limited information;
+// systems that do not know that right get the plain query right.
+void ReadObjectCounts(HWND target, ProbeSnapshot &s) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(target, &processId);
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (!process) process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, processId);
+  s.userObjects = GetGuiResources(process, GR_USEROBJECTS);
+  s.gdiObjects = GetGuiResources(process, GR_GDIOBJECTS);
+  if (process) CloseHandle(process);
+}
+
+void ReadHitTests(HWND target, ProbeSnapshot &s) {
+  POINT pt = gPanel.ptCursor;
+  LPARAM at = static_cast<LPARAM>((static_cast<DWORD>(pt.y) << 16) + (static_cast<DWORD>(pt.x) & 0xFFFF));
+  s.hitDefault = static_cast<LONG>(DefWindowProcA(target, WM_NCHITTEST, 0, at));
+  DWORD_PTR answer = 0;
+  s.hitTargetAnswered = SendMessageTimeoutA(target, WM_NCHITTEST, 0, at, SMTO_ABORTIFHUNG,
+                                            kHitTestTimeoutMs, &answer) != 0;
+  s.hitTarget = static_cast<LONG>(answer);
+}
+
+LONG ReadRegionHit(HWND target, const RECT &rcWindow) {
+  if (GetWindowRgn(target, gPanel.hrgnTargetScratch) == ERROR) return -1;
+  return PtInRegion(gPanel.hrgnTargetScratch, gPanel.ptCursor.x - rcWindow.left,
+                    gPanel.ptCursor.y - rcWindow.top);
+}
+
+void PaintSwatches() {
+  RECT rcPanel, rcKey, swatches[3];
+  GetWindowRect(gPanel.hwndPanel, &rcPanel);
+  GetWindowRect(gPanel.hwndFrameKey, &rcKey);
+  PlanSwatches(rcPanel, rcKey, swatches);
+  const COLORREF colours[3] = {gPanel.crScreen, gPanel.crCaptureBlt, gPanel.crTargetDc};
+  for (int i = 0; i < 3; ++i) {
+    HBRUSH brush = CreateSolidBrush(colours[i]);
+    FillRect(gPanel.hdcPanelWindow, &swatches[i], brush);
+    DeleteObject(brush);
+  }
+}
+
+void Publish(const char *text, const RECT &rcWindow) {
+  SendDlgItemMessageA(gPanel.hwndPanel, IDC_REPORT, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  PlaceFrame(rcWindow);
+  PaintSwatches();
+}
+
+}  // namespace
+
+void ZOrderCensus() {
+  gPanel.zRank = 0;
+  gPanel.zCount = 0;
+  EnumChildWindows(GetDesktopWindow(), ZOrderCensusProc, 0);
+}
+
+void RefreshReport(HWND target) {
+  ProbeSnapshot s = {};  // what a failed call leaves: zeros
+  ZOrderCensus();
+  SyncStyleChecks(target);
+  ReadClassName(target, s.className);
+  ReadWindowText(target, s.windowText);
+  RECT rcWindow = {0, 0, 0, 0}, rcClient = {0, 0, 0, 0};
+  GetWindowRect(target, &rcWindow);
+  GetClientRect(target, &rcClient);
+  MapWindowPoints(target, 0, reinterpret_cast<POINT *>(&rcClient), 2);
+  s.edges.left = rcClient.left - rcWindow.left;
+  s.edges.top = rcClient.top - rcWindow.top;
+  s.edges.right = rcClient.right - rcWindow.right;
+  s.edges.bottom = rcClient.bottom - rcWindow.bottom;
+  ReadObjectCounts(target, s);
+  ReadHitTests(target, s);
+  s.inRect = PtInRect(&rcWindow, gPanel.ptCursor);
+  s.inRegion = ReadRegionHit(target, rcWindow);
+  GetDCOrgEx(gPanel.hdcTargetClient, &s.dcOrigin);
+  RECT rcWhole = {0, 0, rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top};
+  s.rectVisible = RectVisible(gPanel.hdcTargetWindow, &rcWhole);
+  s.controlId = static_cast<DWORD>(GetWindowLongPtrA(target, GWLP_ID));
+  s.ptCursor = gPanel.ptCursor;
+  s.crScreen = gPanel.crScreen;
+  s.crCaptureBlt = gPanel.crCaptureBlt;
+  s.crTargetDc = gPanel.crTargetDc;
+  s.ptPicture = gPanel.ptPicture;
+  s.lastResult = gPanel.lastResult;
+  s.alpha = gPanel.alpha;
+  s.hwndTarget = HandleValue(target);
+  s.zRank = gPanel.zRank;
+  s.zCount = gPanel.zCount;
+  char text[REPORT_SIZE];
+  BuildReport(s, text);
+  if (TakeIfChanged(text, gPanel.reportPrev)) Publish(text, rcWindow);
+}

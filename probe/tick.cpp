@@ -1,0 +1,93 @@
+// The probe tick: ten times a second, read the cursor and the pixel under it
+// three ways, the F8 / F9 keys, and the deepest window under the cursor.
+#include "core/ids.h"
+#include "core/panel_state.h"
+#include "probe/probe.h"
+
+namespace {
+
+bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+LRESULT CheckState(UINT control) {
+  return SendDlgItemMessageA(gPanel.hwndPanel, control, BM_GETCHECK, 0, 0);
+}
+
+// The pixel under the cursor copied from the screen with CAPTUREBLT, so that
+// layered windows are included.
+COLORREF ReadCaptureBltPixel(POINT pt) {
+  MemoryBitmap pixel = CreateMemoryBitmap(gPanel.hdcScreen, 1, 1);
+  BitBlt(pixel.dc, 0, 0, 1, 1, gPanel.hdcScreen, pt.x, pt.y, SRCCOPY_CAPTUREBLT);
+  COLORREF colour = GetPixel(pixel.dc, 0, 0);
+  DeleteMemoryBitmap(pixel);
+  return colour;
+}
+
+// F8 flips the pin, F9 takes the key colour; a key counts while it is down
+// at a tick.
+LRESULT ReadHotKeys(LRESULT pinned) {
+  if (CheckState(IDC_ALLOW_KEYS) != BST_CHECKED) return pinned;
+  if (KeyDown(VK_F8)) {
+    pinned = pinned == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    SendMessageA(gPanel.hwndHwndFixed, BM_SETCHECK, pinned, 0);
+  }
+  if (KeyDown(VK_F9)) CaptureColorKey();
+  return pinned;
+}
+
+// The target's two DCs follow the target; the panel lends its own, which
+// are never released on the target's account.
+void AdoptTarget(HWND candidate) {
+  if (gPanel.hwndTarget != gPanel.hwndPanel) {
+    ReleaseDC(gPanel.hwndTarget, gPanel.hdcTargetWindow);
+    ReleaseDC(gPanel.hwndTarget, gPanel.hdcTargetClient);
+  }
+  gPanel.hwndTarget = candidate;
+  if (candidate == gPanel.hwndPanel) {
+    gPanel.hdcTargetWindow = gPanel.hdcPanelWindow;
+    gPanel.hdcTargetClient = gPanel.hdcPanelClient;
+  } else {
+    gPanel.hdcTargetWindow = GetWindowDC(candidate);
+    gPanel.hdcTargetClient = GetDC(candidate);
+  }
+}
+
+}  // namespace
+
+void ProbeTick() {
+  HWND panel = gPanel.hwndPanel;
+  KillTimer(panel, IDT_PROBE);  // re-armed at the end: ticks never overlap
+  GetCursorPos(&gPanel.ptCursor);
+  POINT pt = gPanel.ptCursor;
+  gPanel.crScreen = GetPixel(gPanel.hdcScreen, pt.x, pt.y);
+  gPanel.crCaptureBlt = ReadCaptureBltPixel(pt);
+  LRESULT pinned = ReadHotKeys(CheckState(IDC_HWND_FIXED));
+  HWND candidate = FindDeepestWindow(pt);
+  if (pinned == BST_UNCHECKED && candidate != gPanel.hwndTarget) AdoptTarget(candidate);
+  RECT rc = {0, 0, 0, 0};
+  GetWindowRect(gPanel.hwndTarget, &rc);
+  gPanel.crTargetDc = GetPixel(gPanel.hdcTargetWindow, pt.x - rc.left, pt.y - rc.top);
+  RefreshReport(gPanel.hwndTarget);
+  SetTimer(panel, IDT_PROBE, PROBE_PERIOD_MS, 0);
+}
+
+HWND FindDeepestWindow(POINT ptScreen) {
+  HWND parent = GetDesktopWindow();
+  HWND current = parent;
+  POINT p = ptScreen;
+  for (;;) {
+    MapWindowPoints(parent, current, &p, 1);
+    HWND child = RealChildWindowFromPoint(current, p);
+    if (!child || child == current) return current;
+    parent = current;
+    current = child;
+  }
+}
+
+void CaptureColorKey() {
+  if (gPanel.hbrKey != gPanel.hbrFrame) DeleteObject(gPanel.hbrKey);
+  gPanel.crKey = gPanel.crCaptureBlt;
+  gPanel.hbrKey = CreateSolidBrush(gPanel.crKey);
+  InvalidateRect(gPanel.hwndHwndFixed, 0, TRUE);
+  InvalidateRect(gPanel.hwndColorKey, 0, TRUE);
+  InvalidateRect(gPanel.hwndFrameKey, 0, TRUE);
+}

@@ -1,0 +1,201 @@
+// The six-line report, byte for byte, and the decision to publish it.
+#include "probe/report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+ProbeSnapshot TypicalSnapshot() {
+  ProbeSnapshot s = {};
+  s.ptCursor = {412, 305};
+  s.inRect = 1;
+  s.inRegion = -1;
+  s.hitDefault = 1;
+  s.hitTarget = 1;
+  s.hitTargetAnswered = true;
+  s.crScreen = 0x00FFFFFF;
+  s.crCaptureBlt = 0x00FFFFFF;
+  s.crTargetDc = 0x00000000;
+  s.ptPicture = {330, 10};
+  s.lastResult = 0x1A2B;
+  s.alpha = 222;
+  s.edges = {8, 31, -8, -8};
+  s.gdiObjects = 17;
+  s.userObjects = 9;
+  s.hwndTarget = 0x000200C4;
+  s.controlId = 0;
+  s.zRank = 3;
+  s.zCount = 5;
+  strcpy(s.className, "Notepad");
+  s.dcOrigin = {420, 336};
+  s.rectVisible = 1;
+  strcpy(s.windowText, "Untitled - Notepad");
+  return s;
+}
+
+std::string Report(const ProbeSnapshot &s) {
+  char text[REPORT_SIZE];
+  size_t length = BuildReport(s, text);
+  EXPECT_EQ(length, strlen(text));
+  return text;
+}
+
+std::string Line(const std::string &report, int index) {
+  size_t begin = 0;
+  for (int i = 0; i < index; ++i) begin = report.find("\r\n", begin) + 2;
+  size_t end = report.find("\r\n", begin);
+  return report.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+TEST(Report, TypicalSnapshotByteForByte) {
+  EXPECT_EQ(Report(TypicalSnapshot()),
+            " pt: 412,305    in: 1/-1    HTCLIENT /\r\n"
+            " rgb: 00FFFFFF=00FFFFFF_00000000    ptdc: 330,10\r\n"
+            " rv: 1A2B    a:222    rtdif: [8,31,-8,-8]    gdi:17    user:9\r\n"
+            " hw:  000200C4    id: 00000000 /0    ptz: 3 /5\r\n"
+            " \"Notepad\"      //  DcOrg: 420,336    RtVis: 1\r\n"
+            " \"Untitled - Notepad\"");
+}
+
+TEST(Report, ColourMarksCompareWithTheCaptureBltPixel) {
+  struct Case {
+    COLORREF screen, captureBlt, targetDc;
+    const char *line;
+  };
+  const Case cases[] = {
+      {0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, " rgb: 00FFFFFF=00FFFFFF=00FFFFFF    ptdc: 330,10"},
+      {0x00000001, 0x00FFFFFF, 0x00FFFFFF, " rgb: 00000001_00FFFFFF=00FFFFFF    ptdc: 330,10"},
+      {0x00FFFFFF, 0x00FFFFFF, 0xFFFFFFFF, " rgb: 00FFFFFF=00FFFFFF_FFFFFFFF    ptdc: 330,10"},
+      {0x00ABCDEF, 0x00123456, 0x00ABCDEF, " rgb: 00ABCDEF_00123456_00ABCDEF    ptdc: 330,10"},
+  };
+  for (const Case &c : cases) {
+    ProbeSnapshot s = TypicalSnapshot();
+    s.crScreen = c.screen;
+    s.crCaptureBlt = c.captureBlt;
+    s.crTargetDc = c.targetDc;
+    EXPECT_EQ(Line(Report(s), 1), c.line);
+  }
+}
+
+TEST(Report, HitTestNames) {
+  struct Case {
+    LONG hitDefault;
+    LONG hitTarget;
+    bool answered;
+    const char *line;
+  };
+  const Case cases[] = {
+      {1, 1, true, " pt: 412,305    in: 1/-1    HTCLIENT /"},  // same name shown once
+      {2, 20, true, " pt: 412,305    in: 1/-1    HTCAPTION /HTCLOSE"},
+      {-2, 21, true, " pt: 412,305    in: 1/-1    HTERROR /HTHELP"},  // ends of the table
+      {0, -1, true, " pt: 412,305    in: 1/-1    HTNOWHERE /HTTRANSPARENT"},
+      {1, 22, true, " pt: 412,305    in: 1/-1    HTCLIENT /HT(22)"},  // past the table
+      {1, -3, true, " pt: 412,305    in: 1/-1    HTCLIENT /HT(-3)"},
+      {1, 0x7FFFFFFF, true, " pt: 412,305    in: 1/-1    HTCLIENT /HT(2147483647)"},
+      {0, 0, false, " pt: 412,305    in: 1/-1    HTNOWHERE /(no answer)"},
+      {1, 1, false, " pt: 412,305    in: 1/-1    HTCLIENT /(no answer)"},
+  };
+  for (const Case &c : cases) {
+    ProbeSnapshot s = TypicalSnapshot();
+    s.hitDefault = c.hitDefault;
+    s.hitTarget = c.hitTarget;
+    s.hitTargetAnswered = c.answered;
+    EXPECT_EQ(Line(Report(s), 0), c.line) << c.hitDefault << " " << c.hitTarget;
+  }
+}
+
+TEST(Report, EveryNameOfTheTableInCodeOrder) {
+  const char *names[] = {"HTERROR", "HTTRANSPARENT", "HTNOWHERE", "HTCLIENT", "HTCAPTION",
+                         "HTSYSMENU", "HTGROWBOX", "HTMENU", "HTHSCROLL", "HTVSCROLL",
+                         "HTMINBUTTON", "HTMAXBUTTON", "HTLEFT", "HTRIGHT", "HTTOP",
+                         "HTTOPLEFT", "HTTOPRIGHT", "HTBOTTOM", "HTBOTTOMLEFT",
+                         "HTBOTTOMRIGHT", "HTBORDER", "HTOBJECT", "HTCLOSE", "HTHELP"};
+  char scratch[HIT_NAME_SIZE];
+  for (LONG code = -2; code <= 21; ++code) EXPECT_STREQ(HitTestName(code, scratch), names[code + 2]);
+}
+
+TEST(Report, ControlIdShownInHexAndDecimal) {
+  ProbeSnapshot s = TypicalSnapshot();
+  s.controlId = 5002;
+  EXPECT_EQ(Line(Report(s), 3), " hw:  000200C4    id: 0000138A /5002    ptz: 3 /5");
+  s.controlId = 0xFFFFFFFF;
+  s.hwndTarget = 0xFFFFFFFF;
+  EXPECT_EQ(Line(Report(s), 3), " hw:  FFFFFFFF    id: FFFFFFFF /4294967295    ptz: 3 /5");
+}
+
+TEST(Report, WindowTextWithLineBreaksContinuesTheLastLine) {
+  ProbeSnapshot s = TypicalSnapshot();
+  strcpy(s.windowText, "first\r\nsecond");
+  std::string report = Report(s);
+  EXPECT_EQ(Line(report, 5), " \"first");
+  EXPECT_EQ(Line(report, 6), "second\"");
+}
+
+TEST(Report, WidestCaseFitsTheBuffer) {
+  ProbeSnapshot s = {};
+  const LONG widest = -2147483647 - 1;
+  s.ptCursor = {widest, widest};
+  s.inRect = widest;
+  s.inRegion = widest;
+  s.hitDefault = -1;  // HTTRANSPARENT and HTBOTTOMRIGHT: the longest names
+  s.hitTarget = 17;
+  s.hitTargetAnswered = true;
+  s.crScreen = s.crCaptureBlt = s.crTargetDc = 0xFFFFFFFF;
+  s.ptPicture = {widest, widest};
+  s.lastResult = 0xFFFFFFFF;
+  s.alpha = static_cast<DWORD>(widest);
+  s.edges = {widest, widest, widest, widest};
+  s.gdiObjects = s.userObjects = static_cast<DWORD>(widest);
+  s.hwndTarget = s.controlId = s.zRank = s.zCount = 0xFFFFFFFF;
+  memset(s.className, 'C', TEXT_SIZE - 2);
+  s.className[TEXT_SIZE - 2] = '\0';
+  memset(s.windowText, 'T', TEXT_SIZE - 2);
+  s.windowText[TEXT_SIZE - 2] = '\0';
+  s.dcOrigin = {widest, widest};
+  s.rectVisible = widest;
+  std::string report = Report(s);
+  EXPECT_EQ(report.size(), 952u);
+  EXPECT_EQ(report.substr(report.size() - 3), "TT\"");
+
+  // Codes outside the table widen the names a little; still well inside.
+  s.hitDefault = widest;
+  s.hitTarget = widest + 1;
+  EXPECT_EQ(Report(s).size(), 956u);
+}
+
+TEST(PublishDecision, OnlyAChangedTextIsPublished) {
+  char published[REPORT_SIZE] = "";
+  char text[REPORT_SIZE];
+  BuildReport(TypicalSnapshot(), text);
+  EXPECT_TRUE(TakeIfChanged(text, published));
+  EXPECT_STREQ(published, text);
+  EXPECT_FALSE(TakeIfChanged(text, published));  // an identical tick
+
+  ProbeSnapshot moved = TypicalSnapshot();
+  moved.ptPicture.x = 331;  // "ptdc" changes
+  BuildReport(moved, text);
+  EXPECT_TRUE(TakeIfChanged(text, published));
+  EXPECT_FALSE(TakeIfChanged(text, published));
+
+  ProbeSnapshot alpha = moved;
+  alpha.alpha = 221;
+  BuildReport(alpha, text);
+  EXPECT_TRUE(TakeIfChanged(text, published));
+}
+
+TEST(PublishDecision, AnyByteCountsEvenWhereASortWouldNot) {
+  char published[REPORT_SIZE] = "";
+  char text[REPORT_SIZE] = " \"co-op\"";
+  EXPECT_TRUE(TakeIfChanged(text, published));
+  strcpy(text, " \"coop\"");  // punctuation, case and control bytes all count
+  EXPECT_TRUE(TakeIfChanged(text, published));
+  strcpy(text, " \"COOP\"");
+  EXPECT_TRUE(TakeIfChanged(text, published));
+  strcpy(text, " \"COOP\"\x01");
+  EXPECT_TRUE(TakeIfChanged(text, published));
+  EXPECT_STREQ(published, " \"COOP\"\x01");
+}
+
+}  // namespace
