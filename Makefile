@@ -1,0 +1,14 @@
+# Thin wrapper over scripts/: each target sets up what it needs.
+.PHONY: run test build setup screenshot
+
+run: build
+	scripts/run.sh
+
+test:
+	scripts/test.sh
+
+build: setup
+	scripts/build.sh
+
+setup:
+	scripts/setup.sh

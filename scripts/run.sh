@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts the panel (the x86_64 build; this machine cannot run 32-bit code)
+# under Wine: on $DISPLAY when there is one, otherwise on a private Xvfb,
+# saving a screenshot of it after a few seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exe=build/x86_64/lumipane.exe
+had_display=${DISPLAY:-}
+source scripts/wine-env.sh
+if [ -n "$had_display" ]; then
+  make_prefix
+  exec /usr/lib/wine/wine64 "$exe"
+fi
+start_display
+trap stop_display EXIT
+make_prefix
+/usr/lib/wine/wine64 "$exe" </dev/null >/dev/null 2>&1 &
+sleep 5
+mkdir -p build/screenshots
+shot=build/screenshots/panel.png
+import -display "$DISPLAY" -window root "$shot"
+echo "LUMIPANE is running on the private display $DISPLAY; screenshot saved to $shot"
+echo "Press Enter to close it."
+read -r _ || true

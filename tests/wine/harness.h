@@ -1,0 +1,88 @@
+// What the Wine tests share: starting the real panel, pumping messages while
+// waiting, reading the report, and windows for the panel to inspect.
+#pragma once
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ids.h"
+
+// Pumps this thread's messages for ms milliseconds, so that the test's own
+// windows answer the panel's cross-process messages meanwhile.
+void Pump(DWORD ms);
+
+// Pumps until condition holds or timeoutMs passed; returns the condition.
+bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs = 5000);
+
+bool RunningOnWine();
+
+// A field where Wine answers differently than Windows: the test checks what
+// Wine gives and says so in its output, with the reason.
+void NoteWineDifference(const char *what, const char *reason);
+
+std::string TextOf(HWND window);  // WM_GETTEXT, with a time-out
+std::string ClassOf(HWND window);
+
+// The report's six lines (a window text with line breaks adds lines).
+std::vector<std::string> SplitLines(const std::string &text);
+
+// The real lumipane.exe, started next to this test program.
+class PanelProcess {
+ public:
+  ~PanelProcess();
+  bool Start();
+  // WM_CLOSE; waits for the process and returns its exit code.
+  DWORD Close();
+  HWND panel() const { return panel_; }
+  DWORD pid() const { return pid_; }
+  HWND Control(int id) const { return GetDlgItem(panel_, id); }
+  std::string Report() const { return TextOf(Control(IDC_REPORT)); }
+  // Waits until the report has stayed the same for stableMs.
+  std::string StableReport(DWORD stableMs = 400, DWORD timeoutMs = 5000) const;
+  LRESULT Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0); }
+  // A click on a panel control, as the user makes it; returns when the
+  // panel has run the control's command.
+  void Click(int id) const;
+  void Pin(bool pinned) const;
+
+ private:
+  PROCESS_INFORMATION process_ = {};
+  HWND panel_ = 0;
+  DWORD pid_ = 0;
+};
+
+// Starts the panel for each test and closes it after.
+class PanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  PanelProcess app;
+};
+
+// A top-level window of the test process that paints itself in one colour
+// (on WM_PAINT and WM_PRINTCLIENT), at a place away from the panel.
+struct TargetOptions {
+  const char *text = "LUMIPANE test target";
+  DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+  DWORD exStyle = 0;
+  RECT rect = {80, 480, 380, 700};
+  COLORREF colour = RGB(40, 120, 200);
+  HWND parent = 0;
+  int id = 0;
+  const char *className = 0;  // 0: the test's own class
+};
+
+HWND CreateTarget(const TargetOptions &options = TargetOptions());
+const char *TargetClassName();
+
+// Where on screen a window's client point lies.
+POINT ClientPointOnScreen(HWND window, int x, int y);
+
+// Moves the cursor and waits for the panel's next ticks to see it.
+void PointAt(POINT pt);

@@ -1,0 +1,36 @@
+#include "tests/wine/in_process.h"
+
+#include "core/panel_state.h"
+#include "panel/panel.h"
+
+InProcessPanel::~InProcessPanel() {
+  if (thread_) {
+    if (WaitForSingleObject(thread_, 0) == WAIT_TIMEOUT) Close();
+    CloseHandle(thread_);
+  }
+}
+
+DWORD WINAPI InProcessPanel::Run(void *self) {
+  static_cast<InProcessPanel *>(self)->result_ = RunPanel(GetModuleHandleA(0));
+  return 0;
+}
+
+bool InProcessPanel::Start() {
+  gPanel = PanelState();  // each run starts from the program's defaults
+  thread_ = CreateThread(0, 0, Run, this, 0, 0);
+  std::string caption = std::to_string(GetCurrentProcessId()) + " - LUMIPANE";
+  WaitUntil([&] { return (panel_ = FindWindowA("#32770", caption.c_str())) != 0; }, 10000);
+  return panel_ && WaitUntil([&] { return !Report().empty(); }, 10000);
+}
+
+INT_PTR InProcessPanel::Close() {
+  PostMessageA(panel_, WM_CLOSE, 0, 0);
+  WaitUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 10000);
+  return result_;
+}
+
+void InProcessTest::SetUp() { ASSERT_TRUE(app.Start()) << "the panel did not open"; }
+
+void InProcessTest::TearDown() {
+  if (app.panel()) EXPECT_EQ(app.Close(), 0);
+}

@@ -1,0 +1,30 @@
+// The panel run on a thread of the test program itself, for what can only
+// be seen from inside its process: its system menu, drops of files, and
+// captures of windows that live in the same process.
+#pragma once
+
+#include "tests/wine/harness.h"
+
+class InProcessPanel {
+ public:
+  ~InProcessPanel();
+  bool Start();
+  // WM_CLOSE; waits for the panel's thread and returns the dialog's result.
+  INT_PTR Close();
+  HWND panel() const { return panel_; }
+  HWND Control(int id) const { return GetDlgItem(panel_, id); }
+  std::string Report() const { return TextOf(Control(IDC_REPORT)); }
+
+ private:
+  static DWORD WINAPI Run(void *self);
+  HANDLE thread_ = 0;
+  HWND panel_ = 0;
+  INT_PTR result_ = -1;
+};
+
+class InProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  InProcessPanel app;
+};
