@@ -225,7 +225,48 @@ POINT ClientPointOnScreen(HWND window, int x, int y) {
   return pt;
 }
 
-void PointAt(POINT pt) {
+bool PointAt(POINT pt, const std::function<std::string()> &report) {
+  std::string shown = " pt: " + std::to_string(pt.x) + "," + std::to_string(pt.y) + " ";
+  return WaitUntil([&] {
+    SetCursorPos(pt.x, pt.y);
+    return report().rfind(shown, 0) == 0;
+  });
+}
+
+void ClickAt(POINT pt) {
   SetCursorPos(pt.x, pt.y);
-  Pump(250);  // two ticks
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, input, sizeof(INPUT));
+  Pump(150);
+}
+
+void HoldKey(WORD key, bool down) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+}
+
+POINT CentreOf(HWND window) {
+  RECT rc;
+  GetWindowRect(window, &rc);
+  POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  return pt;
+}
+
+COLORREF ScreenPixel(POINT pt) {
+  HDC screen = GetDC(0);
+  COLORREF colour = GetPixel(screen, pt.x, pt.y);
+  ReleaseDC(0, screen);
+  return colour;
+}
+
+void ActivatePanel(HWND panel) {
+  SetForegroundWindow(panel);
+  WaitUntil([&] { return GetForegroundWindow() == panel; }, 2000);
+  Pump(100);
 }

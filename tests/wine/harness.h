@@ -32,6 +32,11 @@ std::string ClassOf(HWND window);
 // The report's six lines (a window text with line breaks adds lines).
 std::vector<std::string> SplitLines(const std::string &text);
 
+// Moves the cursor and waits until the panel's report shows it there. The
+// cursor is set again while waiting: Wine may put it back where the X
+// pointer was when a new window of the panel appears.
+bool PointAt(POINT pt, const std::function<std::string()> &report);
+
 // The real lumipane.exe, started next to this test program.
 class PanelProcess {
  public:
@@ -50,6 +55,7 @@ class PanelProcess {
   // panel has run the control's command.
   void Click(int id) const;
   void Pin(bool pinned) const;
+  bool PointAt(POINT pt) const { return ::PointAt(pt, [this] { return Report(); }); }
 
  private:
   PROCESS_INFORMATION process_ = {};
@@ -84,5 +90,15 @@ const char *TargetClassName();
 // Where on screen a window's client point lies.
 POINT ClientPointOnScreen(HWND window, int x, int y);
 
-// Moves the cursor and waits for the panel's next ticks to see it.
-void PointAt(POINT pt);
+
+// Input as the user gives it, through SendInput.
+void ClickAt(POINT pt);  // left button
+void HoldKey(WORD key, bool down);
+
+// The centre of a window on screen.
+POINT CentreOf(HWND window);
+
+COLORREF ScreenPixel(POINT pt);
+
+// Lets the panel take the keyboard, as a click on its caption would.
+void ActivatePanel(HWND panel);

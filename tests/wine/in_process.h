@@ -14,6 +14,7 @@ class InProcessPanel {
   HWND panel() const { return panel_; }
   HWND Control(int id) const { return GetDlgItem(panel_, id); }
   std::string Report() const { return TextOf(Control(IDC_REPORT)); }
+  bool PointAt(POINT pt) const { return ::PointAt(pt, [this] { return Report(); }); }
 
  private:
   static DWORD WINAPI Run(void *self);

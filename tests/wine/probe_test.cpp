@@ -1,18 +1,511 @@
-// The live probe: the report follows the cursor over windows the test makes.
+// The live probe, seen from outside: the report follows the cursor over
+// windows the test makes, F8 pins, F9 takes the key colour, the ring outlines
+// the target, and the check boxes mirror and flip its style bits.
 #include "tests/wine/harness.h"
+
+#include <commctrl.h>
+#include <stdio.h>
 
 namespace {
 
+// ---------------------------------------------------------------------------
+// The report as the test computes it from its own calls
+
+struct Census {
+  HWND target;
+  POINT pt;
+  unsigned rank, count;
+};
+
+// Depth-first over the window tree in z-order, each window before its
+// children: the order in which the desktop's windows are enumerated.
+void Walk(HWND parent, Census &c) {
+  for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    RECT rc;
+    GetWindowRect(w, &rc);
+    if (PtInRect(&rc, c.pt)) ++c.count;
+    if (w == c.target) c.rank = c.count;
+    Walk(w, c);
+  }
+}
+
+Census CountUnderCursor(HWND target, POINT pt) {
+  Census c = {target, pt, 0, 0};
+  Walk(GetDesktopWindow(), c);
+  return c;
+}
+
+const char *const kHitNames[] = {"HTERROR", "HTTRANSPARENT", "HTNOWHERE", "HTCLIENT",
+                                 "HTCAPTION", "HTSYSMENU", "HTGROWBOX", "HTMENU",
+                                 "HTHSCROLL", "HTVSCROLL", "HTMINBUTTON", "HTMAXBUTTON",
+                                 "HTLEFT", "HTRIGHT", "HTTOP", "HTTOPLEFT", "HTTOPRIGHT",
+                                 "HTBOTTOM", "HTBOTTOMLEFT", "HTBOTTOMRIGHT", "HTBORDER",
+                                 "HTOBJECT", "HTCLOSE", "HTHELP"};
+
+std::string HitName(LRESULT code) { return kHitNames[code + 2]; }
+
+// What the panel reads through the DC of a child window of this process.
+COLORREF PanelChildDcPixel(COLORREF own) {
+  if (!RunningOnWine()) return own;
+  NoteWineDifference("pixel through a child window's DC in another process",
+                     "Wine gives GetPixel CLR_INVALID on GetWindowDC of another process's "
+                     "child window; top-level windows read fine");
+  return CLR_INVALID;
+}
+
+// The six lines for a window of this process under the cursor, byte for
+// byte, from the test's own calls. The panel's own default hit-test is
+// hitDefault (see PanelDefaultHitTest).
+std::string ExpectedReport(HWND target, LRESULT hitDefault) {
+  POINT pt;
+  GetCursorPos(&pt);
+  RECT rw, rc;
+  GetWindowRect(target, &rw);
+  GetClientRect(target, &rc);
+  MapWindowPoints(target, 0, reinterpret_cast<POINT *>(&rc), 2);
+  LPARAM at = MAKELPARAM(pt.x, pt.y);
+  LRESULT hitTarget = SendMessageA(target, WM_NCHITTEST, 0, at);
+  HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+  int inRegion = GetWindowRgn(target, rgn) == ERROR ? -1 : PtInRegion(rgn, pt.x - rw.left, pt.y - rw.top);
+  DeleteObject(rgn);
+  HDC screen = GetDC(0);
+  COLORREF crScreen = GetPixel(screen, pt.x, pt.y);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP one = CreateCompatibleBitmap(screen, 1, 1);
+  HGDIOBJ old = SelectObject(mem, one);
+  BitBlt(mem, 0, 0, 1, 1, screen, pt.x, pt.y, SRCCOPY | CAPTUREBLT);
+  COLORREF crBlt = GetPixel(mem, 0, 0);
+  SelectObject(mem, old);
+  DeleteObject(one);
+  DeleteDC(mem);
+  ReleaseDC(0, screen);
+  HDC wdc = GetWindowDC(target);
+  COLORREF crDc = GetPixel(wdc, pt.x - rw.left, pt.y - rw.top);
+  if (GetParent(target)) crDc = PanelChildDcPixel(crDc);
+  RECT whole = {0, 0, rw.right - rw.left, rw.bottom - rw.top};
+  int rectVisible = RectVisible(wdc, &whole);
+  ReleaseDC(target, wdc);
+  POINT origin = {0, 0};
+  ClientToScreen(target, &origin);
+  Census census = CountUnderCursor(target, pt);
+  DWORD id = static_cast<DWORD>(GetWindowLongPtrA(target, GWLP_ID));
+  char cls[260] = "", text[260] = "";
+  GetClassNameA(target, cls, 259);
+  GetWindowTextA(target, text, 259);
+  std::string nameTarget = hitTarget == hitDefault ? "" : HitName(hitTarget);
+  char out[2048];
+  snprintf(out, sizeof out,
+           " pt: %ld,%ld    in: %d/%d    %s /%s\r\n"
+           " rgb: %08lX%s%08lX%s%08lX    ptdc: 330,10\r\n"
+           " rv: 0    a:222    rtdif: [%ld,%ld,%ld,%ld]    gdi:%lu    user:%lu\r\n"
+           " hw:  %08lX    id: %08lX /%lu    ptz: %u /%u\r\n"
+           " \"%s\"      //  DcOrg: %ld,%ld    RtVis: %d\r\n"
+           " \"%s\"",
+           pt.x, pt.y, PtInRect(&rw, pt) ? 1 : 0, inRegion, HitName(hitDefault).c_str(),
+           nameTarget.c_str(), crScreen, crScreen == crBlt ? "=" : "_", crBlt,
+           crDc == crBlt ? "=" : "_", crDc, rc.left - rw.left, rc.top - rw.top,
+           rc.right - rw.right, rc.bottom - rw.bottom,
+           GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
+           GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS),
+           static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(target)), id, id, census.rank,
+           census.count, cls, origin.x, origin.y, rectVisible, text);
+  return out;
+}
+
+// What the panel's default hit-test gives for a window of this process.
+LRESULT PanelDefaultHitTest(HWND target) {
+  POINT pt;
+  GetCursorPos(&pt);
+  LRESULT own = DefWindowProcA(target, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+  if (RunningOnWine()) {
+    NoteWineDifference("default hit-test of another process's window",
+                       "Wine's DefWindowProc refuses WM_NCHITTEST across processes and "
+                       "answers HTNOWHERE; Windows computes it from the window's styles");
+    return HTNOWHERE;
+  }
+  return own;
+}
+
+std::string Line(const std::string &report, size_t index) {
+  std::vector<std::string> lines = SplitLines(report);
+  return index < lines.size() ? lines[index] : "";
+}
+
 using Probe = PanelTest;
 
-TEST_F(Probe, ReportNamesTheWindowUnderTheCursor) {
+// ---------------------------------------------------------------------------
+// The report follows the cursor
+
+TEST_F(Probe, FramedWindowReportIsExact) {
   HWND target = CreateTarget();
-  PointAt(ClientPointOnScreen(target, 30, 30));
-  std::vector<std::string> lines = SplitLines(app.StableReport());
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[4].rfind(std::string(" \"") + TargetClassName() + "\"", 0), 0u) << lines[4];
-  EXPECT_EQ(lines[5], " \"LUMIPANE test target\"");
+  app.PointAt(ClientPointOnScreen(target, 40, 30));
+  std::string report = app.StableReport();
+  EXPECT_EQ(report, ExpectedReport(target, PanelDefaultHitTest(target)));
   DestroyWindow(target);
+}
+
+TEST_F(Probe, ReportOverTheCaptionNamesBothHitTests) {
+  HWND target = CreateTarget();
+  RECT rw;
+  GetWindowRect(target, &rw);
+  POINT onCaption = {rw.left + 60, ClientPointOnScreen(target, 0, 0).y - 8};
+  app.PointAt(onCaption);
+  std::string report = app.StableReport();
+  ASSERT_EQ(SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(onCaption.x, onCaption.y)), HTCAPTION);
+  EXPECT_EQ(report, ExpectedReport(target, PanelDefaultHitTest(target)));
+  EXPECT_NE(Line(report, 0).find("/HTCAPTION"), std::string::npos) << report;
+  DestroyWindow(target);
+}
+
+TEST_F(Probe, ChildControlShowsItsIdentifier) {
+  HWND parent = CreateTarget();
+  TargetOptions child;
+  child.className = "Button";
+  child.text = "Child button";
+  child.style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
+  child.rect = {20, 20, 160, 60};
+  child.parent = parent;
+  child.id = 1234;
+  HWND button = CreateTarget(child);
+  app.PointAt(CentreOf(button));
+  std::string report = app.StableReport();
+  EXPECT_EQ(report, ExpectedReport(button, PanelDefaultHitTest(button)));
+  EXPECT_NE(Line(report, 3).find("id: 000004D2 /1234"), std::string::npos) << report;
+  DestroyWindow(parent);
+}
+
+TEST_F(Probe, WindowRegionDecidesInside) {
+  HWND target = CreateTarget();
+  RECT rw;
+  GetWindowRect(target, &rw);
+  // Only the left half of the window is in its region.
+  SetWindowRgn(target, CreateRectRgn(0, 0, (rw.right - rw.left) / 2, rw.bottom - rw.top), TRUE);
+  Pump(200);
+  app.PointAt(ClientPointOnScreen(target, 30, 40));
+  std::string inside = app.StableReport();
+  EXPECT_EQ(Line(inside, 0).find(" pt: "), 0u);
+  EXPECT_NE(Line(inside, 0).find("in: 1/1"), std::string::npos) << inside;
+  EXPECT_EQ(inside, ExpectedReport(target, PanelDefaultHitTest(target)));
+
+  app.Pin(true);  // outside the region the window below would be found
+  app.PointAt(POINT{rw.right - 20, rw.bottom - 20});
+  std::string outside = app.StableReport();
+  EXPECT_NE(Line(outside, 0).find("in: 1/0"), std::string::npos) << outside;
+  DestroyWindow(target);
+}
+
+TEST_F(Probe, PanelAsItsOwnTarget) {
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  // The free strip at the panel's right edge, clear of every control.
+  POINT free = ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2);
+  app.PointAt(free);
+  std::string report = app.StableReport();
+  std::string caption = std::to_string(app.pid()) + " - LUMIPANE";
+  EXPECT_EQ(Line(report, 0).substr(Line(report, 0).find("    H")), "    HTCLIENT /") << report;
+  EXPECT_EQ(Line(report, 4).rfind(" \"#32770\"      //  DcOrg: ", 0), 0u) << report;
+  EXPECT_EQ(Line(report, 5), " \"" + caption + "\"");
+  char hw[32];
+  snprintf(hw, sizeof hw, " hw:  %08lX", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(app.panel())));
+  EXPECT_EQ(Line(report, 3).rfind(hw, 0), 0u) << report;
+  POINT origin = ClientPointOnScreen(app.panel(), 0, 0);
+  EXPECT_NE(Line(report, 4).find("DcOrg: " + std::to_string(origin.x) + "," + std::to_string(origin.y)),
+            std::string::npos) << report;
+}
+
+TEST_F(Probe, ZOrderAgreesWithAnIndependentCount) {
+  HWND below = CreateTarget();
+  TargetOptions over;
+  over.rect = {200, 560, 500, 760};  // overlaps the first window's lower right
+  over.text = "over";
+  HWND above = CreateTarget(over);
+  POINT pt = {300, 640};
+  app.PointAt(pt);
+  std::string report = app.StableReport();
+  Census census = CountUnderCursor(above, pt);
+  EXPECT_GE(census.count, 3u);  // at least both windows and the desktop's own
+  char ptz[64];
+  snprintf(ptz, sizeof ptz, "ptz: %u /%u", census.rank, census.count);
+  EXPECT_NE(Line(report, 3).find(ptz), std::string::npos) << report;
+  DestroyWindow(above);
+  DestroyWindow(below);
+}
+
+// ---------------------------------------------------------------------------
+// Publication
+
+TEST_F(Probe, IdenticalTicksLeaveTheReportUntouched) {
+  HWND target = CreateTarget();
+  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  app.StableReport();
+  HWND edit = app.Control(IDC_REPORT);
+  SendMessageA(edit, EM_SETSEL, 3, 9);
+  Pump(600);  // several identical ticks
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 3u);
+  EXPECT_EQ(end, 9u);
+  app.PointAt(ClientPointOnScreen(target, 41, 40));  // a change publishes anew
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_FALSE(start == 3 && end == 9);
+  DestroyWindow(target);
+}
+
+// ---------------------------------------------------------------------------
+// The ring
+
+HWND FrameOf(const PanelProcess &app) {
+  return FindWindowA("#32770", (std::to_string(app.pid()) + " - FRAME").c_str());
+}
+
+void ClickStatic(const PanelProcess &app, int id) { ClickAt(CentreOf(app.Control(id))); }
+
+RECT Inflated(RECT rc, int by) {
+  InflateRect(&rc, by, by);
+  return rc;
+}
+
+bool SameRect(const RECT &a, const RECT &b) { return EqualRect(&a, &b) != 0; }
+
+TEST_F(Probe, RingOutlinesThePinnedTargetInTheChosenColour) {
+  HWND target = CreateTarget();
+  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  app.StableReport();
+  app.Pin(true);
+  HWND frame = FrameOf(app);
+  ASSERT_TRUE(frame);
+  RECT rt;
+  GetWindowRect(target, &rt);
+  RECT rf;
+  GetWindowRect(frame, &rf);
+  EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));
+  HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(frame, rgn), ERROR);
+  EXPECT_TRUE(PtInRegion(rgn, 1, 1));
+  EXPECT_TRUE(PtInRegion(rgn, 2, (rf.bottom - rf.top) / 2));
+  EXPECT_FALSE(PtInRegion(rgn, 3, 3));
+  EXPECT_FALSE(PtInRegion(rgn, (rf.right - rf.left) / 2, (rf.bottom - rf.top) / 2));
+  DeleteObject(rgn);
+
+  EXPECT_FALSE(IsWindowVisible(frame));
+  POINT onRing = {rf.left + 1, (rf.top + rf.bottom) / 2};
+  struct Choice {
+    int id;
+    COLORREF colour;
+  };
+  const Choice choices[] = {{IDC_FRAME_BLACK, RGB(0, 0, 0)},
+                            {IDC_FRAME_WHITE, RGB(255, 255, 255)},
+                            {IDC_FRAME_KEY, RGB(255, 255, 0)}};
+  for (const Choice &c : choices) {
+    ClickStatic(app, c.id);
+    Pump(200);
+    EXPECT_TRUE(IsWindowVisible(frame)) << c.id;
+    EXPECT_EQ(ScreenPixel(onRing), c.colour) << c.id;
+  }
+  ClickStatic(app, IDC_FRAME_NONE);
+  Pump(200);
+  EXPECT_FALSE(IsWindowVisible(frame));
+  DestroyWindow(target);
+}
+
+TEST_F(Probe, HiddenRingFollowsAMovedTargetAndShowsInPlace) {
+  HWND target = CreateTarget();
+  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  app.StableReport();
+  app.Pin(true);
+  HWND frame = FrameOf(app);
+  SetWindowPos(target, 0, 150, 520, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Pump(400);
+  RECT rt, rf;
+  GetWindowRect(target, &rt);
+  GetWindowRect(frame, &rf);
+  EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));  // moved while hidden
+  EXPECT_FALSE(IsWindowVisible(frame));
+  SendMessageA(app.panel(), WM_COMMAND, IDC_FRAME_BLACK, reinterpret_cast<LPARAM>(app.Control(IDC_FRAME_BLACK)));
+  EXPECT_TRUE(IsWindowVisible(frame));
+  GetWindowRect(frame, &rf);
+  EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));
+  DestroyWindow(target);
+}
+
+TEST_F(Probe, RingAsItsOwnTargetNeitherMovesNorGrows) {
+  HWND target = CreateTarget();
+  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  app.StableReport();
+  HWND frame = FrameOf(app);
+  SendMessageA(app.panel(), WM_COMMAND, IDC_FRAME_BLACK, reinterpret_cast<LPARAM>(app.Control(IDC_FRAME_BLACK)));
+  RECT rf;
+  GetWindowRect(frame, &rf);
+  app.PointAt(POINT{rf.left + 1, (rf.top + rf.bottom) / 2});  // on the ring
+  std::string report = app.StableReport();
+  char hw[32];
+  snprintf(hw, sizeof hw, " hw:  %08lX", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(frame)));
+  ASSERT_EQ(Line(report, 3).rfind(hw, 0), 0u) << report;
+  EXPECT_NE(Line(report, 0).find("in: 1/1"), std::string::npos) << report;  // over the ring
+  for (int i = 0; i < 5; ++i) {
+    Pump(120);
+    RECT now;
+    GetWindowRect(frame, &now);
+    EXPECT_TRUE(SameRect(now, rf)) << "tick " << i;
+  }
+  app.Pin(true);
+  app.PointAt(POINT{(rf.left + rf.right) / 2, (rf.top + rf.bottom) / 2});  // over the hole
+  EXPECT_NE(Line(app.StableReport(), 0).find("in: 1/0"), std::string::npos);
+  DestroyWindow(target);
+}
+
+TEST_F(Probe, SwatchesShowThePixelUnderTheCursor) {
+  TargetOptions o;
+  o.colour = RGB(200, 30, 90);
+  HWND target = CreateTarget(o);
+  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  app.StableReport();
+  Pump(200);
+  RECT key;
+  GetWindowRect(app.Control(IDC_FRAME_KEY), &key);
+  int step = (key.right - key.left) + 2;
+  POINT first = {key.left - step + (key.right - key.left) / 2, key.top + step + 4 + (key.bottom - key.top) / 2};
+  for (int i = 0; i < 3; ++i) {
+    POINT centre = {first.x + i * step, first.y};
+    EXPECT_EQ(ScreenPixel(centre), o.colour) << "swatch " << i;
+  }
+  DestroyWindow(target);
+}
+
+// ---------------------------------------------------------------------------
+// F8 and F9
+
+// Holds a key until the panel has seen it, then lets it go.
+bool PressSeen(WORD key, const std::function<bool()> &seen) {
+  HoldKey(key, true);
+  bool ok = WaitUntil(seen, 1500);
+  HoldKey(key, false);
+  Pump(150);
+  return ok;
+}
+
+TEST_F(Probe, F8PinsAndUnpins) {
+  HWND target = CreateTarget();
+  POINT inside = ClientPointOnScreen(target, 40, 40);
+  app.PointAt(inside);
+  ActivatePanel(app.panel());
+  ASSERT_TRUE(app.PointAt(inside));
+  ASSERT_TRUE(PressSeen(VK_F8, [&] { return app.Checked(IDC_HWND_FIXED) == BST_CHECKED; }));
+  EXPECT_EQ(app.Checked(IDC_HWND_FIXED), BST_CHECKED);
+  // Pinned: the report keeps naming the target away from it.
+  app.PointAt(POINT{900, 800});
+  EXPECT_EQ(Line(app.StableReport(), 5), " \"LUMIPANE test target\"");
+  ASSERT_TRUE(PressSeen(VK_F8, [&] { return app.Checked(IDC_HWND_FIXED) == BST_UNCHECKED; }));
+  app.PointAt(POINT{900, 800});
+  EXPECT_NE(Line(app.StableReport(), 5), " \"LUMIPANE test target\"");
+  DestroyWindow(target);
+}
+
+TEST_F(Probe, F9TakesTheKeyColourAndRepaintsTheKeyControls) {
+  TargetOptions o;
+  o.colour = RGB(30, 160, 70);
+  HWND target = CreateTarget(o);
+  POINT inside = ClientPointOnScreen(target, 40, 40);
+  ActivatePanel(app.panel());
+  ASSERT_TRUE(app.PointAt(inside));
+  POINT keySquare = CentreOf(app.Control(IDC_FRAME_KEY));
+  EXPECT_EQ(ScreenPixel(keySquare), RGB(255, 255, 0));  // the default key: yellow
+  ASSERT_TRUE(PressSeen(VK_F9, [&] { return ScreenPixel(keySquare) == o.colour; }));
+  EXPECT_EQ(ScreenPixel(keySquare), o.colour);
+  RECT check;
+  GetWindowRect(app.Control(IDC_COLORKEY), &check);
+  EXPECT_EQ(ScreenPixel(POINT{check.right - 3, (check.top + check.bottom) / 2}), o.colour);
+  DestroyWindow(target);
+}
+
+TEST_F(Probe, KeysDoNothingWhenNotAllowed) {
+  HWND target = CreateTarget();
+  POINT inside = ClientPointOnScreen(target, 40, 40);
+  SendMessageA(app.Control(IDC_ALLOW_KEYS), BM_SETCHECK, BST_UNCHECKED, 0);
+  ActivatePanel(app.panel());
+  ASSERT_TRUE(app.PointAt(inside));
+  POINT keySquare = CentreOf(app.Control(IDC_FRAME_KEY));
+  HoldKey(VK_F8, true);
+  HoldKey(VK_F9, true);
+  Pump(400);
+  HoldKey(VK_F8, false);
+  HoldKey(VK_F9, false);
+  Pump(200);
+  EXPECT_EQ(app.Checked(IDC_HWND_FIXED), BST_UNCHECKED);
+  EXPECT_EQ(ScreenPixel(keySquare), RGB(255, 255, 0));
+  DestroyWindow(target);
+}
+
+// ---------------------------------------------------------------------------
+// Faults
+
+// A window whose thread stops answering messages for a while.
+struct BusyTarget {
+  HWND window = 0;
+  HANDLE thread = 0;
+  HANDLE ready = CreateEventA(0, TRUE, FALSE, 0);
+  DWORD busyMs;
+
+  explicit BusyTarget(DWORD ms) : busyMs(ms) {
+    thread = CreateThread(0, 0, Run, this, 0, 0);
+    WaitForSingleObject(ready, 5000);
+  }
+  ~BusyTarget() {
+    WaitForSingleObject(thread, 20000);
+    CloseHandle(thread);
+    CloseHandle(ready);
+  }
+  static DWORD WINAPI Run(void *p) {
+    BusyTarget *self = static_cast<BusyTarget *>(p);
+    TargetOptions o;
+    o.text = "busy target";
+    self->window = CreateTarget(o);
+    SetEvent(self->ready);
+    Sleep(self->busyMs);  // no messages answered meanwhile
+    DestroyWindow(self->window);
+    return 0;
+  }
+};
+
+TEST_F(Probe, HungTargetCostsAtMostTheTimeOuts) {
+  BusyTarget busy(4000);
+  POINT inside = ClientPointOnScreen(busy.window, 40, 40);
+  ASSERT_TRUE(app.PointAt(inside));
+  DWORD worst = 0;
+  DWORD start = GetTickCount();
+  std::string seen;
+  while (GetTickCount() - start < 3000) {
+    DWORD before = GetTickCount();
+    DWORD_PTR ignored;
+    ASSERT_TRUE(SendMessageTimeoutA(app.panel(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored));
+    DWORD took = GetTickCount() - before;
+    if (took > worst) worst = took;
+    std::string report = app.Report();
+    if (Line(report, 4).rfind(std::string(" \"") + TargetClassName(), 0) == 0) seen = report;
+    Pump(30);
+  }
+  printf("longest wait for the panel while the target was busy: %lu ms\n", worst);
+  EXPECT_LE(worst, 800u);  // one tick: 500 ms for the text, 200 ms for the hit test
+  ASSERT_FALSE(seen.empty()) << "the busy target was never reported";
+  EXPECT_EQ(Line(seen, 5), " \"\"");  // the text did not come in time
+  EXPECT_NE(Line(seen, 0).find("/(no answer)"), std::string::npos) << seen;
+}
+
+TEST_F(Probe, DestroyedPinnedTargetIsReportedWithoutACrash) {
+  HWND target = CreateTarget();
+  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  app.StableReport();
+  app.Pin(true);
+  DestroyWindow(target);
+  Pump(500);
+  ASSERT_TRUE(IsWindow(app.panel()));
+  std::string report = app.StableReport();
+  EXPECT_EQ(Line(report, 4).rfind(" \"\"      //  DcOrg:", 0), 0u) << report;  // no class left over
+  EXPECT_EQ(Line(report, 5), " \"\"");
+  EXPECT_NE(Line(report, 2).find("rtdif: [0,0,0,0]"), std::string::npos) << report;
+  app.Pin(false);
+  app.PointAt(POINT{900, 800});
+  EXPECT_EQ(Line(app.StableReport(), 4).rfind(" \"\"", 0), std::string::npos);  // follows again
 }
 
 }  // namespace

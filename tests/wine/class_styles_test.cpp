@@ -1,0 +1,63 @@
+// Class-style bits and the system menu's marks, on a target living in the
+// panel's own process: a class belongs to its process, and Wine gives no
+// other process the panel's menu.
+#include "tests/wine/in_process.h"
+
+namespace {
+
+using ClassStyles = InProcessTest;
+
+// Pinned first: a window with WS_EX_TRANSPARENT is skipped by the search
+// under the cursor, so its extended bits are set once it is the target.
+HWND PinnedTarget(const InProcessPanel &app, DWORD exStyle) {
+  HWND target = CreateTarget();
+  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  WaitUntil([&] { return app.Report().find("LUMIPANE test target") != std::string::npos; });
+  SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_CHECKED, 0);
+  SetWindowLongA(target, GWL_EXSTYLE, GetWindowLongA(target, GWL_EXSTYLE) | static_cast<LONG>(exStyle));
+  return target;
+}
+
+TEST_F(ClassStyles, ClickWritesTheClassBit) {
+  HWND target = PinnedTarget(app, 0);
+  const struct {
+    int id;
+    DWORD bit;
+  } rows[] = {{IDC_CS_CLASSDC, CS_CLASSDC}, {IDC_CS_OWNDC, CS_OWNDC}, {IDC_CS_PARENTDC, CS_PARENTDC}};
+  for (const auto &row : rows) {
+    DWORD before = GetClassLongA(target, GCL_STYLE);
+    SendMessageA(app.Control(row.id), BM_CLICK, 0, 0);
+    EXPECT_EQ(GetClassLongA(target, GCL_STYLE), before | row.bit) << row.id;
+    Pump(250);
+    EXPECT_EQ(SendMessageA(app.Control(row.id), BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageA(app.Control(row.id), BM_CLICK, 0, 0);
+    EXPECT_EQ(GetClassLongA(target, GCL_STYLE), before) << row.id;
+  }
+  DestroyWindow(target);
+}
+
+TEST_F(ClassStyles, MenuMarksMirrorTheTargetsBits) {
+  HWND target = PinnedTarget(app, WS_EX_TRANSPARENT | WS_EX_COMPOSITED);
+  HMENU menu = GetSystemMenu(app.panel(), FALSE);
+  EXPECT_TRUE(WaitUntil([&] { return GetMenuState(menu, IDM_WS_EX_TRANSPARENT, MF_BYCOMMAND) & MF_CHECKED; }));
+  EXPECT_TRUE(GetMenuState(menu, IDM_WS_EX_COMPOSITED, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(GetMenuState(menu, IDM_WS_EX_LAYERED, MF_BYCOMMAND) & MF_CHECKED);
+  SendMessageA(app.Control(IDC_WS_EX_TRANSPARENT), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !(GetMenuState(menu, IDM_WS_EX_TRANSPARENT, MF_BYCOMMAND) & MF_CHECKED); }));
+  DestroyWindow(target);
+}
+
+TEST_F(ClassStyles, CaptionMarkRecordsTheLastToggle) {
+  HWND target = PinnedTarget(app, 0);
+  HMENU menu = GetSystemMenu(app.panel(), FALSE);
+  EXPECT_TRUE(GetMenuState(menu, IDM_WS_CAPTION, MF_BYCOMMAND) & MF_CHECKED);
+  SendMessageA(app.panel(), WM_SYSCOMMAND, IDM_WS_CAPTION, 0);
+  EXPECT_FALSE(GetMenuState(menu, IDM_WS_CAPTION, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_EQ(GetWindowLongA(target, GWL_STYLE) & WS_CAPTION, 0);
+  SendMessageA(app.panel(), WM_SYSCOMMAND, IDM_WS_CAPTION, 0);
+  EXPECT_TRUE(GetMenuState(menu, IDM_WS_CAPTION, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_EQ(GetWindowLongA(target, GWL_STYLE) & WS_CAPTION, WS_CAPTION);
+  DestroyWindow(target);
+}
+
+}  // namespace
