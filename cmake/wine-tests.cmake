@@ -26,6 +26,8 @@ add_executable(wine_in_process
   tests/wine/in_process.cpp
   tests/wine/system_menu_test.cpp
   tests/wine/class_styles_test.cpp
+  tests/wine/gdi_count.cpp
+  tests/wine/leaks_test.cpp
   resources/lumipane.rc
 )
 target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib)
@@ -35,7 +37,7 @@ target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 # One CTest entry per suite, so that the summary names what failed.
 set(WINE_E2E_SUITES PanelOpens Probe Styles)
-set(WINE_IN_PROCESS_SUITES PanelMenu ClassStyles)
+set(WINE_IN_PROCESS_SUITES PanelMenu ClassStyles Leaks)
 function(add_wine_suites program)
   foreach(suite ${ARGN})
     add_test(NAME wine.${suite} COMMAND ${WINE_RUN} $<TARGET_FILE:${program}> --gtest_filter=${suite}.*)

@@ -439,11 +439,14 @@ TEST_F(Probe, KeysDoNothingWhenNotAllowed) {
 // ---------------------------------------------------------------------------
 // Faults
 
-// A window whose thread stops answering messages for a while.
+// A window whose thread answers messages, then stops answering for a while:
+// a busy thread, which the system does not yet count as hung, so every send
+// to it runs to its full time-out.
 struct BusyTarget {
   HWND window = 0;
   HANDLE thread = 0;
   HANDLE ready = CreateEventA(0, TRUE, FALSE, 0);
+  HANDLE busy = CreateEventA(0, TRUE, FALSE, 0);
   DWORD busyMs;
 
   explicit BusyTarget(DWORD ms) : busyMs(ms) {
@@ -451,44 +454,53 @@ struct BusyTarget {
     WaitForSingleObject(ready, 5000);
   }
   ~BusyTarget() {
+    SetEvent(busy);
     WaitForSingleObject(thread, 20000);
     CloseHandle(thread);
     CloseHandle(ready);
+    CloseHandle(busy);
   }
+  void StopAnswering() { SetEvent(busy); }
   static DWORD WINAPI Run(void *p) {
     BusyTarget *self = static_cast<BusyTarget *>(p);
     TargetOptions o;
     o.text = "busy target";
     self->window = CreateTarget(o);
     SetEvent(self->ready);
+    while (WaitForSingleObject(self->busy, 0) == WAIT_TIMEOUT) Pump(20);
     Sleep(self->busyMs);  // no messages answered meanwhile
     DestroyWindow(self->window);
     return 0;
   }
 };
 
-TEST_F(Probe, HungTargetCostsAtMostTheTimeOuts) {
-  BusyTarget busy(4000);
+// While the cursor moves, every tick publishes a new report; the gaps
+// between reports are the ticks' durations plus the 100 ms period.
+TEST_F(Probe, BusyTargetCostsAtMostTheTimeOuts) {
+  BusyTarget busy(3500);
   POINT inside = ClientPointOnScreen(busy.window, 40, 40);
   ASSERT_TRUE(app.PointAt(inside));
-  DWORD worst = 0;
-  DWORD start = GetTickCount();
-  std::string seen;
-  while (GetTickCount() - start < 3000) {
-    DWORD before = GetTickCount();
-    DWORD_PTR ignored;
-    ASSERT_TRUE(SendMessageTimeoutA(app.panel(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored));
-    DWORD took = GetTickCount() - before;
-    if (took > worst) worst = took;
-    std::string report = app.Report();
-    if (Line(report, 4).rfind(std::string(" \"") + TargetClassName(), 0) == 0) seen = report;
-    Pump(30);
+  app.Pin(true);
+  busy.StopAnswering();
+  DWORD longestGap = 0, lastChange = GetTickCount(), start = lastChange;
+  std::string last = app.Report(), seen;
+  for (int step = 0; GetTickCount() - start < 3000; ++step) {
+    SetCursorPos(inside.x + step % 40, inside.y);
+    Sleep(10);
+    std::string report = app.Report();  // the edit answers even while a tick waits
+    if (report == last) continue;
+    DWORD now = GetTickCount();
+    if (now - lastChange > longestGap) longestGap = now - lastChange;
+    lastChange = now;
+    last = report;
+    if (Line(report, 0).find("/(no answer)") != std::string::npos) seen = report;
   }
-  printf("longest wait for the panel while the target was busy: %lu ms\n", worst);
-  EXPECT_LE(worst, 800u);  // one tick: 500 ms for the text, 200 ms for the hit test
-  ASSERT_FALSE(seen.empty()) << "the busy target was never reported";
+  printf("longest time between reports while the target was busy: %lu ms\n", longestGap);
+  // A tick waits 500 ms for the text and 200 ms for the hit test, no more.
+  EXPECT_LE(longestGap, 100u + 700u + 150u);
+  ASSERT_FALSE(seen.empty()) << "no report while the target was busy";
+  EXPECT_EQ(Line(seen, 4).rfind(std::string(" \"") + TargetClassName() + "\"", 0), 0u) << seen;
   EXPECT_EQ(Line(seen, 5), " \"\"");  // the text did not come in time
-  EXPECT_NE(Line(seen, 0).find("/(no answer)"), std::string::npos) << seen;
 }
 
 TEST_F(Probe, DestroyedPinnedTargetIsReportedWithoutACrash) {

@@ -1,0 +1,8 @@
+// Counting the GDI objects a process holds, for the tests that prove
+// nothing leaks. GetGuiResources gives the count on Windows; Wine's is a
+// stub that answers 0, so there the live entries of the process's GDI handle
+// table are counted instead, by asking GetObjectType for each index (Wine
+// accepts a handle value without its generation bits).
+#pragma once
+
+unsigned CountGdiObjects();

@@ -1,0 +1,42 @@
+// The probe releases every DC and GDI object it makes: ticks over changing
+// targets leave the process's object count where it was.
+#include "tests/wine/gdi_count.h"
+#include "tests/wine/in_process.h"
+
+namespace {
+
+using Leaks = InProcessTest;
+
+TEST_F(Leaks, CounterSeesALeakedBrush) {
+  unsigned before = CountGdiObjects();
+  HBRUSH leaked = CreateSolidBrush(RGB(1, 2, 3));
+  EXPECT_EQ(CountGdiObjects(), before + 1);
+  DeleteObject(leaked);
+  EXPECT_EQ(CountGdiObjects(), before);
+}
+
+TEST_F(Leaks, TicksOverChangingTargetsLeakNothing) {
+  TargetOptions a, b;
+  b.rect = {420, 480, 700, 700};
+  b.text = "second target";
+  HWND first = CreateTarget(a), second = CreateTarget(b);
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  const POINT stops[] = {ClientPointOnScreen(first, 30, 30), ClientPointOnScreen(second, 30, 30),
+                         ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2),
+                         ClientPointOnScreen(first, 60, 30)};
+  auto tour = [&] {
+    for (const POINT &pt : stops) ASSERT_TRUE(app.PointAt(pt));
+  };
+  tour();  // the first pass fills the system's caches
+  Pump(300);
+  unsigned before = CountGdiObjects();
+  for (int round = 0; round < 10; ++round) tour();
+  SendMessageA(app.Control(IDC_FRAME_BLACK), WM_NULL, 0, 0);
+  Pump(300);
+  EXPECT_EQ(CountGdiObjects(), before);
+  DestroyWindow(first);
+  DestroyWindow(second);
+}
+
+}  // namespace
