@@ -15,12 +15,17 @@ DWORD WINAPI InProcessPanel::Run(void *self) {
   return 0;
 }
 
-bool InProcessPanel::Start() {
+bool InProcessPanel::Launch() {
   gPanel = PanelState();  // each run starts from the program's defaults
   thread_ = CreateThread(0, 0, Run, this, 0, 0);
   std::string caption = std::to_string(GetCurrentProcessId()) + " - LUMIPANE";
-  WaitUntil([&] { return (panel_ = FindWindowA("#32770", caption.c_str())) != 0; }, 10000);
-  return panel_ && WaitUntil([&] { return !Report().empty(); }, 10000);
+  auto found = [&] { return (panel_ = FindWindowA("#32770", caption.c_str())) != 0; };
+  for (DWORD start = GetTickCount(); !found() && GetTickCount() - start < 10000;) Sleep(1);
+  return panel_ != 0;
+}
+
+bool InProcessPanel::Start() {
+  return Launch() && WaitUntil([&] { return !Report().empty(); }, 10000);
 }
 
 INT_PTR InProcessPanel::Close() {

@@ -9,6 +9,8 @@ class InProcessPanel {
  public:
   ~InProcessPanel();
   bool Start();
+  // Returns as soon as the panel exists, before its first tick.
+  bool Launch();
   // WM_CLOSE; waits for the panel's thread and returns the dialog's result.
   INT_PTR Close();
   HWND panel() const { return panel_; }

@@ -1,0 +1,325 @@
+// Captures and layering on a pinned target of another process: the picture
+// in the panel, the bitmap on the clipboard, the layered attributes, the pan.
+#include "tests/wine/harness.h"
+
+#include <commctrl.h>
+#include <stdio.h>
+
+namespace {
+
+using Capture = PanelTest;
+using Layering = PanelTest;
+using PictureView = PanelTest;
+
+HWND PinnedTarget(const PanelProcess &app, TargetOptions o = TargetOptions()) {
+  HWND target = CreateTarget(o);
+  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  app.StableReport();
+  app.Pin(true);
+  app.PointAt(POINT{900, 900});
+  return target;
+}
+
+std::string ReportLine(const PanelProcess &app, size_t index) {
+  std::vector<std::string> lines = SplitLines(app.StableReport());
+  return index < lines.size() ? lines[index] : "";
+}
+
+std::string Rv(const PanelProcess &app) {
+  std::string line = ReportLine(app, 2);
+  return line.substr(0, line.find("    a:"));
+}
+
+struct ClipboardPicture {
+  bool present = false;
+  SIZE size = {0, 0};
+  COLORREF at(int x, int y) const {
+    return x >= 0 && y >= 0 && x < size.cx && y < size.cy ? pixels[y * size.cx + x] : CLR_INVALID;
+  }
+  std::vector<COLORREF> pixels;
+};
+
+// The clipboard's CF_BITMAP, read back in this process.
+ClipboardPicture ReadClipboard() {
+  ClipboardPicture picture;
+  if (!OpenClipboard(0)) return picture;
+  HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  BITMAP info;
+  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
+    picture.present = true;
+    picture.size = {info.bmWidth, info.bmHeight};
+    HDC screen = GetDC(0);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    for (int y = 0; y < info.bmHeight; ++y)
+      for (int x = 0; x < info.bmWidth; ++x) picture.pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(0, screen);
+  }
+  CloseClipboard();
+  return picture;
+}
+
+void PutTextOnClipboard(const char *text) {
+  OpenClipboard(0);
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+  memcpy(GlobalLock(memory), text, strlen(text) + 1);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_TEXT, memory);
+  CloseClipboard();
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(0)) return text;
+  if (HANDLE memory = GetClipboardData(CF_TEXT)) {
+    text = static_cast<const char *>(GlobalLock(memory));
+    GlobalUnlock(memory);
+  }
+  CloseClipboard();
+  return text;
+}
+
+SIZE WindowSize(HWND w) {
+  RECT rc;
+  GetWindowRect(w, &rc);
+  return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+// Where the client's top-left corner lies inside the window rectangle.
+POINT ClientOffset(HWND w) {
+  RECT rw;
+  GetWindowRect(w, &rw);
+  POINT origin = ClientPointOnScreen(w, 0, 0);
+  return POINT{origin.x - rw.left, origin.y - rw.top};
+}
+
+void SetColour(HWND target, COLORREF colour) {
+  SetWindowLongPtrA(target, GWLP_USERDATA, colour);
+  InvalidateRect(target, 0, TRUE);
+  UpdateWindow(target);
+  Pump(100);
+}
+
+// ---------------------------------------------------------------------------
+
+TEST_F(Capture, ScreenCopiesGoToThePanelAndTheClipboard) {
+  TargetOptions o;
+  o.colour = RGB(200, 40, 60);
+  HWND target = PinnedTarget(app, o);
+  POINT client = ClientOffset(target);
+  for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT}) {
+    PutTextOnClipboard("before");
+    app.Click(method);
+    EXPECT_EQ(Rv(app), " rv: 1") << method;
+    ClipboardPicture picture = ReadClipboard();
+    ASSERT_TRUE(picture.present) << method;
+    EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
+    EXPECT_EQ(picture.size.cy, WindowSize(target).cy);
+    EXPECT_EQ(picture.at(client.x + 10, client.y + 10), o.colour) << method;
+    EXPECT_EQ(picture.at(picture.size.cx - client.x - 5, picture.size.cy - 8), o.colour) << method;
+  }
+  DestroyWindow(target);
+}
+
+TEST_F(Capture, SecondCaptureReplacesTheFirstOnTheClipboard) {
+  TargetOptions o;
+  o.colour = RGB(10, 200, 10);
+  HWND target = PinnedTarget(app, o);
+  POINT client = ClientOffset(target);
+  app.Click(IDC_BITBLT);
+  EXPECT_EQ(ReadClipboard().at(client.x + 10, client.y + 10), o.colour);
+  SetColour(target, RGB(10, 10, 200));
+  app.Click(IDC_BITBLT);
+  ClipboardPicture second = ReadClipboard();
+  EXPECT_EQ(second.at(client.x + 10, client.y + 10), RGB(10, 10, 200));
+  DestroyWindow(target);
+}
+
+TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
+  HWND target = PinnedTarget(app);
+  for (int method : {IDC_WM_PRINT, IDC_PRINTWINDOW, IDC_PRINTWINDOW_M}) {
+    app.Click(method);
+    ClipboardPicture picture = ReadClipboard();
+    ASSERT_TRUE(picture.present) << method;
+    EXPECT_EQ(picture.size.cx, WindowSize(target).cx) << method;
+    EXPECT_EQ(picture.size.cy, WindowSize(target).cy) << method;
+  }
+  if (RunningOnWine())
+    NoteWineDifference("WM_PRINT and PrintWindow of another process's window",
+                       "Wine cannot print across processes: nothing is drawn (the pixels are "
+                       "checked by the in-process tests)");
+  DestroyWindow(target);
+}
+
+// The call itself is checked in-process; here only what crosses processes.
+TEST_F(Capture, UpdateLayeredWindowOfAnotherProcessLeavesTheClipboard) {
+  TargetOptions o;
+  o.exStyle = WS_EX_LAYERED;
+  HWND target = PinnedTarget(app, o);
+  PutTextOnClipboard("keep me");
+  app.Click(IDC_UPDATELAYERED);
+  EXPECT_EQ(ClipboardText(), "keep me");
+  if (RunningOnWine()) {
+    NoteWineDifference("UpdateLayeredWindow on another process's window",
+                       "Wine keeps a window's surface in its own process and refuses the call");
+    EXPECT_EQ(Rv(app), " rv: 0");
+  }
+  DestroyWindow(target);
+}
+
+TEST_F(Capture, PaintDesktopReportsItsResult) {
+  HWND target = PinnedTarget(app);
+  for (int id : {IDC_PAINTDESKTOP_NC, IDC_PAINTDESKTOP_C}) {
+    app.Click(IDC_COLORKEY);
+    app.Click(IDC_COLORKEY);  // rv 0 from the colour-key box
+    ASSERT_EQ(Rv(app), " rv: 0");
+    app.Click(id);
+    EXPECT_EQ(Rv(app), " rv: 1") << id;  // PaintDesktop's TRUE
+  }
+  DestroyWindow(target);
+}
+
+// ---------------------------------------------------------------------------
+
+void MoveTrackbar(const PanelProcess &app, int position) {
+  HWND bar = app.Control(IDC_ALPHA);
+  SendMessageA(bar, TBM_SETPOS, TRUE, position);
+  SendMessageA(app.panel(), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position),
+               reinterpret_cast<LPARAM>(bar));
+}
+
+struct Attributes {
+  BOOL ok;
+  COLORREF key;
+  BYTE alpha;
+  DWORD flags;
+};
+
+Attributes LayeredAttributes(HWND w) {
+  Attributes a = {};
+  a.ok = GetLayeredWindowAttributes(w, &a.key, &a.alpha, &a.flags);
+  return a;
+}
+
+TEST_F(Layering, SetLayeredNeedsTheLayeredStyle) {
+  HWND target = PinnedTarget(app);
+  app.Click(IDC_SETLAYERED);
+  EXPECT_EQ(Rv(app), " rv: 0");
+  MoveTrackbar(app, 90);  // no mode: nothing is applied
+  EXPECT_FALSE(LayeredAttributes(target).ok);
+  DestroyWindow(target);
+}
+
+TEST_F(Layering, AlphaModeFollowsTheTrackbarColourKeyModeDoesNot) {
+  TargetOptions o;
+  o.exStyle = WS_EX_LAYERED;
+  HWND target = PinnedTarget(app, o);
+  app.Click(IDC_SETLAYERED);
+  EXPECT_EQ(Rv(app), " rv: 1");
+  Attributes a = LayeredAttributes(target);
+  ASSERT_TRUE(a.ok);
+  EXPECT_EQ(a.alpha, 222);
+  EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
+  for (int position : {0, 128, 255}) {
+    MoveTrackbar(app, position);
+    EXPECT_EQ(LayeredAttributes(target).alpha, position);
+  }
+  // The colour-key box re-applies the call with the colour key.
+  app.Click(IDC_COLORKEY);
+  a = LayeredAttributes(target);
+  EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_COLORKEY));
+  EXPECT_EQ(a.key, RGB(255, 255, 0));
+  EXPECT_EQ(Rv(app), " rv: 0");  // what the click returned
+  MoveTrackbar(app, 40);          // colour-key mode: not re-applied
+  EXPECT_EQ(LayeredAttributes(target).flags, static_cast<DWORD>(LWA_COLORKEY));
+  EXPECT_NE(ReportLine(app, 2).find("a:40"), std::string::npos);
+  DestroyWindow(target);
+}
+
+TEST_F(Layering, AlphaPrintRestoresTheTopLevelWindow) {
+  TargetOptions o;
+  o.colour = RGB(90, 90, 30);
+  HWND target = PinnedTarget(app, o);
+  LONG ex = GetWindowLongA(target, GWL_EXSTYLE);
+  app.Click(IDC_ALPHAPRINTWINDOW);
+  EXPECT_EQ(GetWindowLongA(target, GWL_EXSTYLE), ex);
+  EXPECT_EQ(Rv(app), " rv: 1");
+  ClipboardPicture picture = ReadClipboard();
+  EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
+  // Alpha and the flags are back: a later call uses 222 and LWA_ALPHA.
+  EXPECT_NE(ReportLine(app, 2).find("a:222"), std::string::npos);
+  SetWindowLongA(target, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+  app.Click(IDC_SETLAYERED);
+  Attributes a = LayeredAttributes(target);
+  EXPECT_EQ(a.alpha, 222);
+  EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
+  DestroyWindow(target);
+}
+
+// With layered attributes set, UpdateLayeredWindow fails: the test uses
+// that to see each re-projection turn "rv" from 0 back to 1. Dropping the
+// attributes again (layered bit off and on, from outside) keeps the mode.
+void SpoilProjection(const PanelProcess &app) {
+  HWND panel = app.panel();
+  SetLayeredWindowAttributes(panel, 0, 255, LWA_ALPHA);
+  InvalidateRect(panel, 0, TRUE);  // the repaint re-projects, and fails
+  EXPECT_TRUE(WaitUntil([&] { return Rv(app) == " rv: 0"; }));
+  LONG ex = GetWindowLongA(panel, GWL_EXSTYLE);
+  SetWindowLongA(panel, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
+  SetWindowLongA(panel, GWL_EXSTYLE, ex);
+  Pump(300);
+  EXPECT_EQ(Rv(app), " rv: 0");  // nothing re-projected meanwhile
+}
+
+TEST_F(Layering, PanelAsItsOwnTargetReprojectsOnResizeAndCaption) {
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2)));
+  app.Pin(true);
+  app.Click(IDC_WS_EX_LAYERED);
+  app.Click(IDC_UPDATELAYERED);
+  EXPECT_EQ(Rv(app), " rv: 1");
+
+  SpoilProjection(app);
+  RECT rw;
+  GetWindowRect(app.panel(), &rw);
+  SetWindowPos(app.panel(), 0, 0, 0, rw.right - rw.left + 40, rw.bottom - rw.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+  EXPECT_EQ(Rv(app), " rv: 1");  // re-projected on WM_SIZE
+
+  SpoilProjection(app);
+  SetWindowTextA(app.panel(), "renamed");
+  EXPECT_EQ(Rv(app), " rv: 1");  // re-projected on WM_SETTEXT
+}
+
+// ---------------------------------------------------------------------------
+
+// The panel's mouse messages, in client coordinates, as the window system
+// delivers them over its free client area.
+void Mouse(const PanelProcess &app, UINT message, int x, int y) {
+  SendMessageA(app.panel(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
+}
+
+TEST_F(PictureView, DragPansByTheMouseDisplacement) {
+  HWND target = PinnedTarget(app);
+  app.Click(IDC_BITBLT);
+  Mouse(app, WM_LBUTTONDOWN, 340, 300);
+  Mouse(app, WM_MOUSEMOVE, 300, 310);
+  Mouse(app, WM_MOUSEMOVE, 290, 250);
+  Mouse(app, WM_LBUTTONUP, 290, 250);
+  EXPECT_NE(ReportLine(app, 1).find("ptdc: 280,-40"), std::string::npos) << ReportLine(app, 1);
+  Mouse(app, WM_MOUSEMOVE, 0, 0);  // no button: no pan
+  EXPECT_NE(ReportLine(app, 1).find("ptdc: 280,-40"), std::string::npos) << ReportLine(app, 1);
+  // Far to the left and up: the offset has no bounds.
+  Mouse(app, WM_LBUTTONDOWN, 340, 300);
+  Mouse(app, WM_LBUTTONDOWN, 1, 1);  // a second press while dragging changes nothing
+  Mouse(app, WM_MOUSEMOVE, 0, 0);
+  Mouse(app, WM_LBUTTONUP, 0, 0);
+  EXPECT_NE(ReportLine(app, 1).find("ptdc: -60,-340"), std::string::npos) << ReportLine(app, 1);
+  DestroyWindow(target);
+}
+
+}  // namespace
