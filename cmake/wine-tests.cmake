@@ -17,6 +17,7 @@ add_executable(wine_e2e
   tests/wine/probe_test.cpp
   tests/wine/styles_test.cpp
   tests/wine/capture_test.cpp
+  tests/wine/appearance_test.cpp
 )
 target_link_libraries(wine_e2e PRIVATE wine_harness)
 target_link_options(wine_e2e PRIVATE ${TEST_LINK})
@@ -30,6 +31,7 @@ add_executable(wine_in_process
   tests/wine/gdi_count.cpp
   tests/wine/leaks_test.cpp
   tests/wine/capture_in_process_test.cpp
+  tests/wine/background_test.cpp
   resources/lumipane.rc
 )
 target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib)
@@ -38,8 +40,8 @@ target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 # One CTest entry per suite, so that the summary names what failed.
-set(WINE_E2E_SUITES PanelOpens Probe Styles Capture Layering PictureView)
-set(WINE_IN_PROCESS_SUITES PanelMenu ClassStyles Leaks CaptureInProcess CaptureBeforeFirstTick)
+set(WINE_E2E_SUITES PanelOpens Probe Styles Capture Layering PictureView Appearance)
+set(WINE_IN_PROCESS_SUITES PanelMenu ClassStyles Leaks CaptureInProcess CaptureBeforeFirstTick Background Colours)
 function(add_wine_suites program)
   foreach(suite ${ARGN})
     add_test(NAME wine.${suite} COMMAND ${WINE_RUN} $<TARGET_FILE:${program}> --gtest_filter=${suite}.*)

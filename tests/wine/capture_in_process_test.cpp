@@ -59,36 +59,6 @@ POINT ClientOffset(HWND w) {
   return POINT{origin.x - rw.left, origin.y - rw.top};
 }
 
-// A memory DC that the panel paints into, as a print request hands it one:
-// the picture view's painting, read back pixel by pixel.
-class PaintedPanel {
- public:
-  explicit PaintedPanel(const InProcessPanel &app) {
-    HDC screen = GetDC(0);
-    dc_ = CreateCompatibleDC(screen);
-    bitmap_ = CreateCompatibleBitmap(screen, 1400, 1000);
-    ReleaseDC(0, screen);
-    old_ = SelectObject(dc_, bitmap_);
-    RECT all = {0, 0, 1400, 1000};
-    HBRUSH marker = CreateSolidBrush(kMarker);
-    FillRect(dc_, &all, marker);
-    DeleteObject(marker);
-    SendMessageA(app.panel(), WM_PAINT, reinterpret_cast<WPARAM>(dc_), 0);
-  }
-  ~PaintedPanel() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
-  static constexpr COLORREF kMarker = RGB(1, 2, 3);
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-};
-
 void Mouse(const InProcessPanel &app, UINT message, int x, int y) {
   SendMessageA(app.panel(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
 }
@@ -107,7 +77,7 @@ TEST_F(CaptureInProcess, EveryMethodCopiesTheTarget) {
     EXPECT_EQ(ClipboardPixel(c.x + 10, c.y + 10, &size), o.colour) << method;
     EXPECT_EQ(size.cx, rw.right - rw.left) << method;
     EXPECT_EQ(size.cy, rw.bottom - rw.top) << method;
-    PaintedPanel painted(app);
+    PaintedPanel painted(app, WM_PAINT);
     EXPECT_EQ(painted.at(330 + c.x + 10, 10 + c.y + 10), o.colour) << method;
     EXPECT_EQ(painted.at(329, 15), PaintedPanel::kMarker) << method;
   }
@@ -157,7 +127,7 @@ TEST_F(CaptureInProcess, PictureFollowsThePanAndHides) {
   Mouse(app, WM_MOUSEMOVE, 100, 250);
   Mouse(app, WM_LBUTTONUP, 100, 250);  // offset (30, -40)
   {
-    PaintedPanel painted(app);
+    PaintedPanel painted(app, WM_PAINT);
     EXPECT_EQ(painted.at(30 + c.x + 5, -40 + c.y + 45), o.colour);
     EXPECT_EQ(painted.at(29, 20), PaintedPanel::kMarker);
   }
@@ -165,17 +135,17 @@ TEST_F(CaptureInProcess, PictureFollowsThePanAndHides) {
   Mouse(app, WM_MOUSEMOVE, 100, 200);
   Mouse(app, WM_LBUTTONUP, 100, 200);  // offset (-170, -140): partly out of view
   {
-    PaintedPanel painted(app);
+    PaintedPanel painted(app, WM_PAINT);
     EXPECT_EQ(painted.at(0, 0), o.colour);  // the picture's (170, 140)
   }
   Mouse(app, WM_RBUTTONDOWN, 10, 10);
   {
-    PaintedPanel painted(app);
+    PaintedPanel painted(app, WM_PAINT);
     EXPECT_EQ(painted.at(0, 0), PaintedPanel::kMarker);  // hidden
   }
   Click(app, IDC_BITBLT_CAPTUREBLT);
   {
-    PaintedPanel painted(app);
+    PaintedPanel painted(app, WM_PAINT);
     EXPECT_EQ(painted.at(0, 0), o.colour);  // shown again at the current offset
   }
   DestroyWindow(target);
@@ -206,7 +176,7 @@ TEST_F(CaptureInProcess, UpdateLayeredWindowShowsNothing) {
   Click(app, IDC_UPDATELAYERED);
   EXPECT_EQ(Rv(app), " rv: 1");
   EXPECT_FALSE(ClipboardHasBitmap());
-  PaintedPanel painted(app);
+  PaintedPanel painted(app, WM_PAINT);
   EXPECT_EQ(painted.at(340, 60), PaintedPanel::kMarker);  // no picture
   BYTE alpha;
   COLORREF key;

@@ -39,3 +39,22 @@ void InProcessTest::SetUp() { ASSERT_TRUE(app.Start()) << "the panel did not ope
 void InProcessTest::TearDown() {
   if (app.panel()) EXPECT_EQ(app.Close(), 0);
 }
+
+PaintedPanel::PaintedPanel(const InProcessPanel &app, UINT message) {
+  HDC screen = GetDC(0);
+  dc_ = CreateCompatibleDC(screen);
+  bitmap_ = CreateCompatibleBitmap(screen, 1400, 1000);
+  ReleaseDC(0, screen);
+  old_ = SelectObject(dc_, bitmap_);
+  RECT all = {0, 0, 1400, 1000};
+  HBRUSH marker = CreateSolidBrush(kMarker);
+  FillRect(dc_, &all, marker);
+  DeleteObject(marker);
+  SendMessageA(app.panel(), message, reinterpret_cast<WPARAM>(dc_), 0);
+}
+
+PaintedPanel::~PaintedPanel() {
+  SelectObject(dc_, old_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}

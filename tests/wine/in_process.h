@@ -31,3 +31,19 @@ class InProcessTest : public ::testing::Test {
   void TearDown() override;
   InProcessPanel app;
 };
+
+// A memory DC that the panel paints into, as a print request hands it one
+// (WM_PAINT: the picture view; WM_ERASEBKGND: the background), read back
+// pixel by pixel. Whatever the panel leaves alone keeps kMarker.
+class PaintedPanel {
+ public:
+  PaintedPanel(const InProcessPanel &app, UINT message);
+  ~PaintedPanel();
+  COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
+  static constexpr COLORREF kMarker = RGB(1, 2, 3);
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};

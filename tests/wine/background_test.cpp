@@ -1,0 +1,277 @@
+// Dropped background pictures and the panel's colour answers, inside the
+// panel's process (a drop handle is only good in the process that made it).
+#include "tests/wine/in_process.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/wine/gdi_count.h"
+
+namespace {
+
+const COLORREF A = RGB(250, 10, 10), B = RGB(10, 250, 10), C = RGB(10, 10, 250), D = RGB(240, 240, 20);
+
+std::string TempDir() {
+  char dir[MAX_PATH];
+  GetTempPathA(MAX_PATH, dir);
+  std::string path = std::string(dir) + "lumipane-tests\\";
+  CreateDirectoryA(path.c_str(), 0);
+  return path;
+}
+
+void WriteFile(const std::string &path, const std::string &bytes) {
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
+  DWORD written = 0;
+  ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, 0);
+  CloseHandle(f);
+}
+
+// A 24-bit bitmap file of 2 x 2 pixels: top row a b, bottom row c d.
+std::string BitmapBytes(COLORREF a, COLORREF b, COLORREF c, COLORREF d) {
+  auto pixel = [](COLORREF x) {
+    return std::string{static_cast<char>(GetBValue(x)), static_cast<char>(GetGValue(x)),
+                       static_cast<char>(GetRValue(x))};
+  };
+  std::string rows = pixel(c) + pixel(d) + std::string(2, '\0') + pixel(a) + pixel(b) + std::string(2, '\0');
+  BITMAPINFOHEADER info = {};
+  info.biSize = sizeof info;
+  info.biWidth = 2;
+  info.biHeight = 2;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biSizeImage = static_cast<DWORD>(rows.size());
+  BITMAPFILEHEADER file = {};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(rows.size());
+  return std::string(reinterpret_cast<char *>(&file), sizeof file) +
+         std::string(reinterpret_cast<char *>(&info), sizeof info) + rows;
+}
+
+// A drop handle as the shell makes one: DROPFILES, then the names, each
+// zero-terminated, and one more zero.
+HDROP MakeDrop(const std::vector<std::string> &paths) {
+  std::string names;
+  for (const std::string &p : paths) names += p + '\0';
+  names += '\0';
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
+  DROPFILES *drop = static_cast<DROPFILES *>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), names.data(), names.size());
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+void Drop(const InProcessPanel &app, const std::vector<std::string> &paths) {
+  SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+}
+
+HBRUSH ClassBackground(const InProcessPanel &app) {
+  return reinterpret_cast<HBRUSH>(GetClassLongPtrA(app.panel(), GCLP_HBRBACKGROUND));
+}
+
+bool Near(COLORREF c, COLORREF want) {
+  return abs(GetRValue(c) - GetRValue(want)) <= 40 && abs(GetGValue(c) - GetGValue(want)) <= 40 &&
+         abs(GetBValue(c) - GetBValue(want)) <= 40;
+}
+
+using Background = InProcessTest;
+
+TEST_F(Background, SmallBitmapTilesAtItsOwnSize) {
+  std::string file = TempDir() + "tile.bmp";
+  WriteFile(file, BitmapBytes(A, B, C, D));
+  Drop(app, {file});
+  PaintedPanel erased(app, WM_ERASEBKGND);
+  EXPECT_EQ(erased.at(0, 0), A);
+  EXPECT_EQ(erased.at(1, 0), B);
+  EXPECT_EQ(erased.at(0, 1), C);
+  EXPECT_EQ(erased.at(1, 1), D);
+  EXPECT_EQ(erased.at(2, 2), A);  // repeated
+  EXPECT_EQ(erased.at(101, 51), D);
+}
+
+TEST_F(Background, WithControlHeldTheBitmapIsStretched) {
+  std::string file = TempDir() + "stretch.bmp";
+  WriteFile(file, BitmapBytes(A, B, C, D));
+  SetForegroundWindow(app.panel());
+  Pump(200);
+  HoldKey(VK_CONTROL, true);
+  Pump(200);  // the panel's thread has seen the key
+  PostMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({file})), 0);
+  Pump(300);
+  HoldKey(VK_CONTROL, false);
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  PaintedPanel erased(app, WM_ERASEBKGND);
+  const int w = client.right, h = client.bottom;
+  EXPECT_TRUE(Near(erased.at(3, 3), A)) << std::hex << erased.at(3, 3);
+  EXPECT_TRUE(Near(erased.at(w - 4, 3), B)) << std::hex << erased.at(w - 4, 3);
+  EXPECT_TRUE(Near(erased.at(3, h - 4), C)) << std::hex << erased.at(3, h - 4);
+  EXPECT_TRUE(Near(erased.at(w - 4, h - 4), D)) << std::hex << erased.at(w - 4, h - 4);
+}
+
+TEST_F(Background, SeveralFilesUseTheFirst) {
+  std::string first = TempDir() + "first.bmp", second = TempDir() + "second.bmp";
+  WriteFile(first, BitmapBytes(A, A, A, A));
+  WriteFile(second, BitmapBytes(B, B, B, B));
+  Drop(app, {first, second});
+  EXPECT_EQ(PaintedPanel(app, WM_ERASEBKGND).at(10, 10), A);
+}
+
+TEST_F(Background, DoubleClickBringsBackTheBuiltInPicture) {
+  std::string file = TempDir() + "plain.bmp";
+  WriteFile(file, BitmapBytes(A, A, A, A));
+  Drop(app, {file});
+  SetWindowPos(app.panel(), 0, 0, 0, 600, 500, SWP_NOMOVE | SWP_NOZORDER);
+  SendMessageA(app.panel(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(500, 400));
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  PaintedPanel erased(app, WM_ERASEBKGND);
+  const int w = client.right, h = client.bottom;  // fitted to the new size
+  EXPECT_TRUE(Near(erased.at(3, 3), RGB(0, 255, 0))) << std::hex << erased.at(3, 3);
+  EXPECT_TRUE(Near(erased.at(w - 4, 3), RGB(255, 0, 0))) << std::hex << erased.at(w - 4, 3);
+  EXPECT_TRUE(Near(erased.at(3, h - 4), RGB(0, 0, 255))) << std::hex << erased.at(3, h - 4);
+  EXPECT_TRUE(Near(erased.at(w - 4, h - 4), RGB(255, 255, 0))) << std::hex << erased.at(w - 4, h - 4);
+}
+
+TEST_F(Background, BadDropsChangeNothing) {
+  std::string dir = TempDir();
+  struct Bad {
+    const char *what;
+    std::string path;
+    std::string bytes;  // written first unless empty and create is false
+    bool create;
+  };
+  std::string good = BitmapBytes(A, B, C, D);
+  std::string hugeHeader = good;
+  LONG huge = 100000;
+  memcpy(&hugeHeader[sizeof(BITMAPFILEHEADER) + 4], &huge, 4);  // width
+  memcpy(&hugeHeader[sizeof(BITMAPFILEHEADER) + 8], &huge, 4);  // height
+  // The longest path the buffer takes names a text file; one character more
+  // would be cut, so a longer path is refused even where its first 259
+  // characters name a good bitmap.
+  std::string longName = dir + std::string(259 - dir.size() - 4, 'n') + ".bmp";
+  std::string longText = dir + std::string(259 - dir.size() - 4, 't') + ".txt";
+  const Bad bad[] = {
+      {"text file", dir + "notes.txt", "just some text\r\n", true},
+      {"zero bytes", dir + "empty.bmp", "", true},
+      {"truncated", dir + "truncated.bmp", good.substr(0, 40), true},
+      {"huge header", dir + "huge.bmp", hugeHeader, true},
+      {"missing", dir + "does-not-exist.bmp", "", false},
+      {"259 characters, not a bitmap", longText, "text", true},
+      {"longer than the buffer", longName + "-more-characters-past-the-limit.bmp", "", false},
+  };
+  WriteFile(longName, good);
+  ASSERT_EQ(GetFileAttributesA(longName.c_str()) == INVALID_FILE_ATTRIBUTES, false);
+  Pump(200);
+  unsigned objects = CountGdiObjects();
+  for (const Bad &b : bad) {
+    HBRUSH before = ClassBackground(app);
+    COLORREF corner = PaintedPanel(app, WM_ERASEBKGND).at(3, 3);
+    if (b.create) WriteFile(b.path, b.bytes);
+    Drop(app, {b.path});
+    EXPECT_EQ(ClassBackground(app), before) << b.what;
+    EXPECT_EQ(PaintedPanel(app, WM_ERASEBKGND).at(3, 3), corner) << b.what;
+  }
+  Pump(200);
+  EXPECT_EQ(CountGdiObjects(), objects);
+  EXPECT_TRUE(IsWindow(app.panel()));
+}
+
+TEST_F(Background, NameOutsideTheAnsiCodePage) {
+  std::wstring name = L"lumipane-\u80cc\u666f-\u0416.bmp";
+  wchar_t dir[MAX_PATH];
+  GetTempPathW(MAX_PATH, dir);
+  std::wstring path = std::wstring(dir) + L"lumipane-tests\\" + name;
+  std::string bytes = BitmapBytes(A, A, A, A);
+  HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
+  DWORD written;
+  ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, 0);
+  CloseHandle(f);
+  // The shell hands wide names over; the panel reads them as ANSI text.
+  std::wstring names = path + L'\0' + L'\0';
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size() * 2);
+  DROPFILES *drop = static_cast<DROPFILES *>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), names.data(), names.size() * 2);
+  GlobalUnlock(memory);
+  BOOL lossy = FALSE;
+  WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, 0, 0, 0, &lossy);
+  HBRUSH before = ClassBackground(app);
+  SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+  if (lossy)  // the ANSI form names no file: nothing changes
+    EXPECT_EQ(ClassBackground(app), before);
+  else
+    EXPECT_EQ(PaintedPanel(app, WM_ERASEBKGND).at(3, 3), A);
+  EXPECT_TRUE(IsWindow(app.panel()));
+}
+
+TEST_F(Background, DropsLeakNothing) {
+  std::string file = TempDir() + "again.bmp";
+  WriteFile(file, BitmapBytes(A, B, C, D));
+  Drop(app, {file});
+  Pump(200);
+  unsigned objects = CountGdiObjects();
+  for (int i = 0; i < 20; ++i) {
+    Drop(app, {file});
+    SendMessageA(app.panel(), WM_LBUTTONDBLCLK, 0, 0);
+  }
+  Drop(app, {file});
+  Pump(200);
+  EXPECT_EQ(CountGdiObjects(), objects);
+}
+
+// ---------------------------------------------------------------------------
+
+COLORREF BrushColour(HBRUSH brush) {
+  LOGBRUSH lb = {};
+  GetObjectA(brush, sizeof lb, &lb);
+  return lb.lbColor;
+}
+
+using Colours = InProcessTest;
+
+TEST_F(Colours, ReportAndSquaresAnswerTheirColours) {
+  HDC dc = CreateCompatibleDC(0);
+  HBRUSH background = ClassBackground(app);
+  LRESULT edit = SendMessageA(app.panel(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                              reinterpret_cast<LPARAM>(app.Control(IDC_REPORT)));
+  EXPECT_EQ(reinterpret_cast<HBRUSH>(edit), background);
+  EXPECT_EQ(GetBkColor(dc), RGB(0x55, 0x55, 0x55));
+  EXPECT_EQ(GetTextColor(dc), RGB(255, 255, 255));
+  EXPECT_EQ(reinterpret_cast<HBRUSH>(SendMessageA(app.panel(), WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
+                                                  reinterpret_cast<LPARAM>(app.panel()))),
+            background);
+  struct Row {
+    int id;
+    COLORREF colour;
+  };
+  const Row rows[] = {{IDC_COLORKEY, RGB(255, 255, 0)},   {IDC_FRAME_KEY, RGB(255, 255, 0)},
+                      {IDC_HWND_FIXED, RGB(255, 255, 0)}, {IDC_FRAME_BLACK, RGB(0, 0, 0)},
+                      {IDC_FRAME_WHITE, RGB(255, 255, 255)}};
+  for (const Row &row : rows) {
+    SetBkColor(dc, RGB(9, 9, 9));
+    LRESULT brush = SendMessageA(app.panel(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                 reinterpret_cast<LPARAM>(app.Control(row.id)));
+    ASSERT_NE(brush, 0) << row.id;
+    EXPECT_EQ(BrushColour(reinterpret_cast<HBRUSH>(brush)), row.colour) << row.id;
+    EXPECT_EQ(GetBkColor(dc), row.colour) << row.id;
+  }
+  // Every other static gets the dialog manager's default colours.
+  for (int other : {IDC_FRAME_NONE, IDC_ALLOW_KEYS, IDC_WS_VISIBLE}) {
+    SetBkColor(dc, RGB(9, 9, 9));
+    HBRUSH brush = reinterpret_cast<HBRUSH>(SendMessageA(
+        app.panel(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        reinterpret_cast<LPARAM>(app.Control(other))));
+    EXPECT_NE(BrushColour(brush), RGB(255, 255, 0)) << other;
+    EXPECT_NE(GetBkColor(dc), RGB(255, 255, 0)) << other;
+  }
+  DeleteDC(dc);
+}
+
+}  // namespace
