@@ -12,3 +12,6 @@ build: setup
 
 setup:
 	scripts/setup.sh
+
+screenshot:
+	scripts/screenshot.sh

@@ -18,6 +18,7 @@ add_executable(wine_e2e
   tests/wine/styles_test.cpp
   tests/wine/capture_test.cpp
   tests/wine/appearance_test.cpp
+  tests/wine/screenshot_test.cpp
 )
 target_link_libraries(wine_e2e PRIVATE wine_harness)
 target_link_options(wine_e2e PRIVATE ${TEST_LINK})
@@ -40,7 +41,7 @@ target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 # One CTest entry per suite, so that the summary names what failed.
-set(WINE_E2E_SUITES PanelOpens Probe Styles Capture Layering PictureView Appearance)
+set(WINE_E2E_SUITES PanelOpens Probe Styles Capture Layering PictureView Appearance Screenshot)
 set(WINE_IN_PROCESS_SUITES PanelMenu ClassStyles Leaks CaptureInProcess CaptureBeforeFirstTick Background Colours)
 function(add_wine_suites program)
   foreach(suite ${ARGN})
