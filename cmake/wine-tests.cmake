@@ -33,6 +33,7 @@ add_executable(wine_in_process
   tests/wine/leaks_test.cpp
   tests/wine/capture_in_process_test.cpp
   tests/wine/background_test.cpp
+  tests/wine/soak_test.cpp
   resources/lumipane.rc
 )
 target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib)
@@ -42,7 +43,7 @@ target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 # One CTest entry per suite, so that the summary names what failed.
 set(WINE_E2E_SUITES PanelOpens Probe Styles Capture Layering PictureView Appearance Screenshot)
-set(WINE_IN_PROCESS_SUITES PanelMenu ClassStyles Leaks CaptureInProcess CaptureBeforeFirstTick Background Colours)
+set(WINE_IN_PROCESS_SUITES PanelMenu ClassStyles Leaks CaptureInProcess CaptureBeforeFirstTick Background Colours Soak)
 function(add_wine_suites program)
   foreach(suite ${ARGN})
     add_test(NAME wine.${suite} COMMAND ${WINE_RUN} $<TARGET_FILE:${program}> --gtest_filter=${suite}.*)
@@ -54,5 +55,7 @@ add_wine_suites(wine_in_process ${WINE_IN_PROCESS_SUITES})
 
 if(LUMIPANE_I686_EXE)
   add_test(NAME pe.i686 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh ${LUMIPANE_I686_EXE} pei-i386)
+  add_test(NAME pe.i686.xp COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-xp.sh ${LUMIPANE_I686_EXE}
+           ${CMAKE_SOURCE_DIR}/tests/xp-imports.txt)
   add_test(NAME pe.x86_64 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-x86-64)
 endif()

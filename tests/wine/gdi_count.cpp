@@ -11,3 +11,38 @@ unsigned CountGdiObjects() {
     if (GetObjectType(reinterpret_cast<HGDIOBJ>(index))) ++live;
   return live;
 }
+
+namespace {
+
+BOOL CALLBACK CountOwnWindow(HWND window, LPARAM count) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid == GetCurrentProcessId()) ++*reinterpret_cast<unsigned *>(count);
+  return TRUE;
+}
+
+// Every window of this process: top-level ones with their descendants, and
+// the message-only ones.
+unsigned CountOwnWindows() {
+  unsigned count = 0;
+  EnumWindows([](HWND top, LPARAM c) -> BOOL {
+    CountOwnWindow(top, c);
+    EnumChildWindows(top, CountOwnWindow, c);
+    return TRUE;
+  }, reinterpret_cast<LPARAM>(&count));
+  for (HWND w = FindWindowExA(HWND_MESSAGE, 0, 0, 0); w; w = FindWindowExA(HWND_MESSAGE, w, 0, 0))
+    CountOwnWindow(w, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+}  // namespace
+
+unsigned CountUserObjects() {
+  DWORD counted = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  if (counted) return counted;
+  const UINT_PTR kFirstUserHandle = 0x20, kLastUserHandle = 0xFFEF;
+  unsigned menus = 0;
+  for (UINT_PTR value = kFirstUserHandle; value <= kLastUserHandle; value += 2)
+    if (IsMenu(reinterpret_cast<HMENU>(value))) ++menus;
+  return CountOwnWindows() + menus;
+}

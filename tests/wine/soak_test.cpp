@@ -1,0 +1,137 @@
+// A soak of the whole program in its own process: thousands of ticks over
+// changing targets, hundreds of captures by every method, drops of good and
+// bad files, key-colour and frame-colour changes. Afterwards the process
+// holds exactly the GDI and USER objects it held before.
+#include "tests/wine/in_process.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+#include <stdio.h>
+
+#include <string>
+
+#include "tests/wine/gdi_count.h"
+
+namespace {
+
+using Soak = InProcessTest;
+
+void Tick(const InProcessPanel &app) { SendMessageA(app.panel(), WM_TIMER, IDT_PROBE, 0); }
+
+void Command(const InProcessPanel &app, int id) {
+  SendMessageA(app.panel(), WM_COMMAND, id, reinterpret_cast<LPARAM>(app.Control(id)));
+}
+
+std::string WriteFileIn(const char *name, const std::string &bytes) {
+  char dir[MAX_PATH];
+  GetTempPathA(MAX_PATH, dir);
+  std::string path = std::string(dir) + name;
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
+  DWORD written = 0;
+  WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, 0);
+  CloseHandle(f);
+  return path;
+}
+
+HDROP MakeDrop(const std::string &path) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + path.size() + 2);
+  DROPFILES *drop = static_cast<DROPFILES *>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), path.c_str(), path.size());
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+struct Counts {
+  unsigned gdi, user;
+};
+
+Counts Count() {
+  Pump(300);
+  return Counts{CountGdiObjects(), CountUserObjects()};
+}
+
+TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
+  TargetOptions a, b, c;
+  b.rect = {420, 460, 700, 700};
+  b.text = "second";
+  c.rect = {720, 460, 1000, 700};
+  c.exStyle = WS_EX_LAYERED;
+  c.text = "layered";
+  HWND first = CreateTarget(a), second = CreateTarget(b), layered = CreateTarget(c);
+  SetLayeredWindowAttributes(layered, 0, 255, LWA_ALPHA);
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  const POINT stops[] = {ClientPointOnScreen(first, 30, 30), ClientPointOnScreen(second, 30, 30),
+                         ClientPointOnScreen(layered, 30, 30),
+                         ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2),
+                         POINT{1200, 950}};
+  const int methods[] = {IDC_PRINTWINDOW, IDC_WM_PRINT, IDC_BITBLT, IDC_BITBLT_CAPTUREBLT,
+                         IDC_UPDATELAYERED, IDC_PRINTWINDOW_M, IDC_ALPHAPRINTWINDOW};
+  char bitmap[] = "BM\x46\0\0\0\0\0\0\0\x36\0\0\0(\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0"
+                  "\x10\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\0\0\0\xff\xff\0\0\0\xff\0\0\0\0\xff\0\0";
+  const std::string good = WriteFileIn("soak-good.bmp", std::string(bitmap, sizeof bitmap - 1));
+  const std::string bad = WriteFileIn("soak-bad.bmp", "not a bitmap at all");
+
+  auto round = [&](int ticks, int captures, int drops) {
+    for (int i = 0; i < ticks; ++i) {
+      if (i % 40 == 0) SetCursorPos(stops[(i / 40) % 5].x, stops[(i / 40) % 5].y);
+      Tick(app);
+    }
+    SetCursorPos(stops[0].x, stops[0].y);
+    Tick(app);
+    SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_CHECKED, 0);
+    for (int i = 0; i < captures; ++i)
+      for (int method : methods) Command(app, method);
+    for (int i = 0; i < drops; ++i)
+      SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(i % 2 ? bad : good)), 0);
+    SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_UNCHECKED, 0);
+  };
+  auto keyColours = [&](int changes) {
+    // F9 held: every tick takes a new key brush; the frame switches between
+    // the key colour and black, so superseded key brushes come and go.
+    SetForegroundWindow(app.panel());
+    Pump(200);
+    HoldKey(VK_F9, true);
+    Pump(200);
+    for (int i = 0; i < changes; ++i) {
+      Tick(app);
+      Command(app, i % 3 == 2 ? IDC_FRAME_BLACK : IDC_FRAME_KEY);
+    }
+    HoldKey(VK_F9, false);
+    Pump(200);
+    Command(app, IDC_FRAME_NONE);
+  };
+
+  round(200, 2, 4);  // every path once: the system's caches fill
+  keyColours(10);
+  Counts before = Count();
+  DWORD start = GetTickCount();
+  round(10000, 500, 200);
+  keyColours(1000);
+  Counts after = Count();
+  printf("soak: %lu ms; GDI objects %u -> %u, USER objects %u -> %u\n", GetTickCount() - start,
+         before.gdi, after.gdi, before.user, after.user);
+  EXPECT_EQ(after.gdi, before.gdi);
+  EXPECT_EQ(after.user, before.user);
+  EXPECT_TRUE(IsWindow(app.panel()));
+  DestroyWindow(first);
+  DestroyWindow(second);
+  DestroyWindow(layered);
+}
+
+TEST_F(Soak, CountersSeeALeakedWindowAndMenu) {
+  // The thread's first window brings the thread's IME window with it.
+  HWND first = CreateWindowExA(0, "Static", "first", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, 0);
+  Counts before = Count();
+  HWND window = CreateWindowExA(0, "Static", "leak", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, 0);
+  EXPECT_EQ(Count().user, before.user + 1);
+  HMENU menu = CreateMenu();
+  EXPECT_EQ(Count().user, before.user + 2);
+  DestroyWindow(window);
+  DestroyMenu(menu);
+  EXPECT_EQ(Count().user, before.user);
+  DestroyWindow(first);
+}
+
+}  // namespace
