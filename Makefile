@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/: each target sets up what it needs.
-.PHONY: run test build setup screenshot
+.PHONY: run test build setup screenshot bench
 
 run: build
 	scripts/run.sh
@@ -15,3 +15,6 @@ setup:
 
 screenshot:
 	scripts/screenshot.sh
+
+bench:
+	scripts/bench.sh

@@ -59,3 +59,10 @@ if(LUMIPANE_I686_EXE)
            ${CMAKE_SOURCE_DIR}/tests/xp-imports.txt)
   add_test(NAME pe.x86_64 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-x86-64)
 endif()
+
+# The benchmark: drives the program's code in-process; run by scripts/bench.sh.
+add_executable(wine_bench tests/wine/bench.cpp resources/lumipane.rc)
+target_link_libraries(wine_bench PRIVATE lumipane_lib)
+target_include_directories(wine_bench PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
+target_compile_options(wine_bench PRIVATE -O2)
+target_link_options(wine_bench PRIVATE ${TEST_LINK})
