@@ -1,5 +1,20 @@
 # Host build: the portable computations with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and their GoogleTest unit tests.
+# UndefinedBehaviorSanitizer, and their GoogleTest unit tests; with
+# LUMIPANE_FUZZ (clang), the libFuzzer target over the report builder.
+option(LUMIPANE_FUZZ "Build the fuzz target (needs clang)" OFF)
+if(LUMIPANE_FUZZ)
+  add_executable(report_fuzz tests/fuzz/report_fuzz.cpp probe/report.cpp core/text_format.cpp)
+  target_include_directories(report_fuzz PRIVATE ${CMAKE_SOURCE_DIR})
+  set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -g)
+  target_compile_options(report_fuzz PRIVATE ${FUZZ_FLAGS})
+  target_link_options(report_fuzz PRIVATE ${FUZZ_FLAGS})
+  # A short run in every test run; FUZZ_SECONDS makes it longer.
+  add_test(NAME fuzz.report COMMAND report_fuzz -max_total_time=20 -max_len=700
+           ${CMAKE_BINARY_DIR}/fuzz-corpus)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-corpus)
+  return()
+endif()
+
 find_package(GTest REQUIRED)
 
 set(SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

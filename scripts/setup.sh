@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ googletest libgtest-dev   # host build and unit tests
+  clang libclang-rt-14-dev                 # the fuzz target (libFuzzer)
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64  # both Windows builds
   wine64            # runs the x86_64 build (64-bit Wine only: see README)
   xvfb x11-utils    # a display for Wine

@@ -25,6 +25,7 @@ run_ctest() {  # name, build dir
 }
 
 run_ctest unit build/host
+run_ctest fuzz build/fuzz
 
 source scripts/wine-env.sh
 start_display
