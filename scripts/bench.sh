@@ -8,11 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh >/dev/null
 source scripts/wine-env.sh
-start_display
-trap stop_display EXIT
-make_prefix
-/usr/lib/wine/wineserver -p
-start_desktop
+start_wine_session
 scripts/wine-run.sh build/x86_64/wine_bench.exe build/x86_64/lumipane.exe "${CPU_SECONDS:-10}"
 echo
 for arch in i686 x86_64; do

@@ -6,11 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh >/dev/null
 source scripts/wine-env.sh
-start_display
-trap stop_display EXIT
-make_prefix
-/usr/lib/wine/wineserver -p
-start_desktop
+start_wine_session
 log=$(mktemp)
 LUMIPANE_SCREENSHOT=1 /usr/lib/wine/wine64 build/x86_64/wine_e2e.exe \
   --gtest_filter=Screenshot.* >"$log" 2>&1 </dev/null &

@@ -28,11 +28,7 @@ run_ctest unit build/host
 run_ctest fuzz build/fuzz
 
 source scripts/wine-env.sh
-start_display
-trap stop_display EXIT
-make_prefix
-/usr/lib/wine/wineserver -p  # one server for the whole run
-start_desktop
+start_wine_session
 run_ctest wine build/x86_64
 
 echo "all: $passed passed, $failed failed"

@@ -41,6 +41,15 @@ start_desktop() {
   sleep 2
 }
 
+# Everything a run under Wine needs, stopped again when the script exits.
+start_wine_session() {
+  start_display
+  trap stop_display EXIT
+  make_prefix
+  /usr/lib/wine/wineserver -p  # one server for the whole run
+  start_desktop
+}
+
 stop_display() {
   /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true

@@ -151,16 +151,6 @@ TEST_F(CaptureInProcess, PictureFollowsThePanAndHides) {
   DestroyWindow(target);
 }
 
-void PutTextOnClipboard(const char *text) {
-  OpenClipboard(0);
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-  memcpy(GlobalLock(memory), text, strlen(text) + 1);
-  GlobalUnlock(memory);
-  SetClipboardData(CF_TEXT, memory);
-  CloseClipboard();
-}
-
 bool ClipboardHasBitmap() {
   OpenClipboard(0);
   bool has = GetClipboardData(CF_BITMAP) != 0;

@@ -61,16 +61,6 @@ ClipboardPicture ReadClipboard() {
   return picture;
 }
 
-void PutTextOnClipboard(const char *text) {
-  OpenClipboard(0);
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-  memcpy(GlobalLock(memory), text, strlen(text) + 1);
-  GlobalUnlock(memory);
-  SetClipboardData(CF_TEXT, memory);
-  CloseClipboard();
-}
-
 std::string ClipboardText() {
   std::string text;
   if (!OpenClipboard(0)) return text;
@@ -184,13 +174,6 @@ TEST_F(Capture, PaintDesktopReportsItsResult) {
 
 // ---------------------------------------------------------------------------
 
-void MoveTrackbar(const PanelProcess &app, int position) {
-  HWND bar = app.Control(IDC_ALPHA);
-  SendMessageA(bar, TBM_SETPOS, TRUE, position);
-  SendMessageA(app.panel(), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position),
-               reinterpret_cast<LPARAM>(bar));
-}
-
 struct Attributes {
   BOOL ok;
   COLORREF key;
@@ -208,7 +191,7 @@ TEST_F(Layering, SetLayeredNeedsTheLayeredStyle) {
   HWND target = PinnedTarget(app);
   app.Click(IDC_SETLAYERED);
   EXPECT_EQ(Rv(app), " rv: 0");
-  MoveTrackbar(app, 90);  // no mode: nothing is applied
+  app.MoveTrackbar(90);  // no mode: nothing is applied
   EXPECT_FALSE(LayeredAttributes(target).ok);
   DestroyWindow(target);
 }
@@ -224,7 +207,7 @@ TEST_F(Layering, AlphaModeFollowsTheTrackbarColourKeyModeDoesNot) {
   EXPECT_EQ(a.alpha, 222);
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
   for (int position : {0, 128, 255}) {
-    MoveTrackbar(app, position);
+    app.MoveTrackbar(position);
     EXPECT_EQ(LayeredAttributes(target).alpha, position);
   }
   // The colour-key box re-applies the call with the colour key.
@@ -233,7 +216,7 @@ TEST_F(Layering, AlphaModeFollowsTheTrackbarColourKeyModeDoesNot) {
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_COLORKEY));
   EXPECT_EQ(a.key, RGB(255, 255, 0));
   EXPECT_EQ(Rv(app), " rv: 0");  // what the click returned
-  MoveTrackbar(app, 40);          // colour-key mode: not re-applied
+  app.MoveTrackbar(40);          // colour-key mode: not re-applied
   EXPECT_EQ(LayeredAttributes(target).flags, static_cast<DWORD>(LWA_COLORKEY));
   EXPECT_NE(ReportLine(app, 2).find("a:40"), std::string::npos);
   DestroyWindow(target);

@@ -1,5 +1,6 @@
 #include "tests/wine/harness.h"
 
+#include <commctrl.h>
 #include <stdio.h>
 
 void Pump(DWORD ms) {
@@ -153,6 +154,12 @@ void PanelProcess::Pin(bool pinned) const {
   SendMessageA(Control(IDC_HWND_FIXED), BM_SETCHECK, pinned ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+void PanelProcess::MoveTrackbar(int position) const {
+  HWND bar = Control(IDC_ALPHA);
+  SendMessageA(bar, TBM_SETPOS, TRUE, position);
+  SendMessageA(panel_, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(bar));
+}
+
 void PanelTest::SetUp() { ASSERT_TRUE(app.Start()) << "the panel did not open"; }
 
 void PanelTest::TearDown() {
@@ -269,4 +276,14 @@ void ActivatePanel(HWND panel) {
   SetForegroundWindow(panel);
   WaitUntil([&] { return GetForegroundWindow() == panel; }, 2000);
   Pump(100);
+}
+
+void PutTextOnClipboard(const char *text) {
+  OpenClipboard(0);
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+  memcpy(GlobalLock(memory), text, strlen(text) + 1);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_TEXT, memory);
+  CloseClipboard();
 }

@@ -55,6 +55,8 @@ class PanelProcess {
   // panel has run the control's command.
   void Click(int id) const;
   void Pin(bool pinned) const;
+  // The trackbar moved to position, and the panel told of it.
+  void MoveTrackbar(int position) const;
   bool PointAt(POINT pt) const { return ::PointAt(pt, [this] { return Report(); }); }
 
  private:
@@ -102,3 +104,6 @@ COLORREF ScreenPixel(POINT pt);
 
 // Lets the panel take the keyboard, as a click on its caption would.
 void ActivatePanel(HWND panel);
+
+// Text on the clipboard, to see whether a command leaves it alone.
+void PutTextOnClipboard(const char *text);

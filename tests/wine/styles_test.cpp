@@ -132,13 +132,6 @@ TEST_F(Styles, ColourKeyBeforeAnyLayeredCallOnlyChoosesTheFlags) {
   DestroyWindow(target);
 }
 
-void MoveTrackbar(const PanelProcess &app, int position) {
-  HWND bar = app.Control(IDC_ALPHA);
-  SendMessageA(bar, TBM_SETPOS, TRUE, position);
-  SendMessageA(app.panel(), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position),
-               reinterpret_cast<LPARAM>(bar));
-}
-
 BYTE LayeredAlpha(HWND target) {
   BYTE alpha = 0;
   COLORREF key = 0;
@@ -152,12 +145,12 @@ TEST_F(Styles, UncheckingLayeredStopsTheTrackbarReapplying) {
   HWND target = PinnedTarget(app, o);
   app.Click(IDC_SETLAYERED);
   EXPECT_EQ(LayeredAlpha(target), 222);
-  MoveTrackbar(app, 100);  // alpha mode re-applies
+  app.MoveTrackbar(100);  // alpha mode re-applies
   EXPECT_EQ(LayeredAlpha(target), 100);
 
   app.Click(IDC_WS_EX_LAYERED);  // off: the mode is forgotten
   app.Click(IDC_WS_EX_LAYERED);  // on again, with no attributes yet
-  MoveTrackbar(app, 150);
+  app.MoveTrackbar(150);
   BYTE alpha = 0;
   COLORREF key = 0;
   DWORD flags = 0;
