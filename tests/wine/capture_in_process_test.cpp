@@ -26,39 +26,6 @@ std::string Rv(const InProcessPanel &app) {
   return line.substr(0, line.find("    a:"));
 }
 
-// A pixel of the capture as the clipboard holds it.
-COLORREF ClipboardPixel(int x, int y, SIZE *size = 0) {
-  COLORREF colour = CLR_INVALID;
-  if (!OpenClipboard(0)) return colour;
-  HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
-  BITMAP info = {};
-  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
-    HDC dc = CreateCompatibleDC(0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    if (size) *size = SIZE{info.bmWidth, info.bmHeight};
-  }
-  CloseClipboard();
-  return colour;
-}
-
-// A pixel of the panel's client area, through its own DC.
-COLORREF PanelPixel(const InProcessPanel &app, int x, int y) {
-  HDC dc = GetDC(app.panel());
-  COLORREF colour = GetPixel(dc, x, y);
-  ReleaseDC(app.panel(), dc);
-  return colour;
-}
-
-POINT ClientOffset(HWND w) {
-  RECT rw;
-  GetWindowRect(w, &rw);
-  POINT origin = ClientPointOnScreen(w, 0, 0);
-  return POINT{origin.x - rw.left, origin.y - rw.top};
-}
-
 void Mouse(const InProcessPanel &app, UINT message, int x, int y) {
   SendMessageA(app.panel(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
 }
@@ -73,10 +40,10 @@ TEST_F(CaptureInProcess, EveryMethodCopiesTheTarget) {
   for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT, IDC_WM_PRINT, IDC_PRINTWINDOW,
                      IDC_PRINTWINDOW_M, IDC_ALPHAPRINTWINDOW}) {
     Click(app, method);
-    SIZE size = {};
-    EXPECT_EQ(ClipboardPixel(c.x + 10, c.y + 10, &size), o.colour) << method;
-    EXPECT_EQ(size.cx, rw.right - rw.left) << method;
-    EXPECT_EQ(size.cy, rw.bottom - rw.top) << method;
+    ClipboardPicture picture = ReadClipboard();
+    EXPECT_EQ(picture.at(c.x + 10, c.y + 10), o.colour) << method;
+    EXPECT_EQ(picture.size.cx, rw.right - rw.left) << method;
+    EXPECT_EQ(picture.size.cy, rw.bottom - rw.top) << method;
     PaintedPanel painted(app, WM_PAINT);
     EXPECT_EQ(painted.at(330 + c.x + 10, 10 + c.y + 10), o.colour) << method;
     EXPECT_EQ(painted.at(329, 15), PaintedPanel::kMarker) << method;
@@ -102,10 +69,10 @@ TEST_F(CaptureInProcess, PrintWindowThroughTheTopLevelCropsToAChild) {
   SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_CHECKED, 0);
   Click(app, IDC_PRINTWINDOW_M);
   EXPECT_EQ(Rv(app), " rv: 1");
-  SIZE size = {};
-  COLORREF inside = ClipboardPixel(10, 10, &size);
-  EXPECT_EQ(size.cx, 100);  // the child's size, cut from the top-level image
-  EXPECT_EQ(size.cy, 60);
+  ClipboardPicture picture = ReadClipboard();
+  COLORREF inside = picture.at(10, 10);
+  EXPECT_EQ(picture.size.cx, 100);  // the child's size, cut from the top-level image
+  EXPECT_EQ(picture.size.cy, 60);
   if (RunningOnWine()) {
     NoteWineDifference("PrintWindow of a top-level window with children",
                        "Wine prints only the top-level window's own client content, at the "

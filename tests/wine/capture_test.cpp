@@ -30,37 +30,6 @@ std::string Rv(const PanelProcess &app) {
   return line.substr(0, line.find("    a:"));
 }
 
-struct ClipboardPicture {
-  bool present = false;
-  SIZE size = {0, 0};
-  COLORREF at(int x, int y) const {
-    return x >= 0 && y >= 0 && x < size.cx && y < size.cy ? pixels[y * size.cx + x] : CLR_INVALID;
-  }
-  std::vector<COLORREF> pixels;
-};
-
-// The clipboard's CF_BITMAP, read back in this process.
-ClipboardPicture ReadClipboard() {
-  ClipboardPicture picture;
-  if (!OpenClipboard(0)) return picture;
-  HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
-  BITMAP info;
-  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
-    picture.present = true;
-    picture.size = {info.bmWidth, info.bmHeight};
-    HDC screen = GetDC(0);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    for (int y = 0; y < info.bmHeight; ++y)
-      for (int x = 0; x < info.bmWidth; ++x) picture.pixels.push_back(GetPixel(dc, x, y));
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    ReleaseDC(0, screen);
-  }
-  CloseClipboard();
-  return picture;
-}
-
 std::string ClipboardText() {
   std::string text;
   if (!OpenClipboard(0)) return text;
@@ -76,14 +45,6 @@ SIZE WindowSize(HWND w) {
   RECT rc;
   GetWindowRect(w, &rc);
   return SIZE{rc.right - rc.left, rc.bottom - rc.top};
-}
-
-// Where the client's top-left corner lies inside the window rectangle.
-POINT ClientOffset(HWND w) {
-  RECT rw;
-  GetWindowRect(w, &rw);
-  POINT origin = ClientPointOnScreen(w, 0, 0);
-  return POINT{origin.x - rw.left, origin.y - rw.top};
 }
 
 void SetColour(HWND target, COLORREF colour) {

@@ -232,6 +232,13 @@ POINT ClientPointOnScreen(HWND window, int x, int y) {
   return pt;
 }
 
+POINT ClientOffset(HWND window) {
+  RECT rw;
+  GetWindowRect(window, &rw);
+  POINT origin = ClientPointOnScreen(window, 0, 0);
+  return POINT{origin.x - rw.left, origin.y - rw.top};
+}
+
 bool PointAt(POINT pt, const std::function<std::string()> &report) {
   std::string shown = " pt: " + std::to_string(pt.x) + "," + std::to_string(pt.y) + " ";
   return WaitUntil([&] {
@@ -240,12 +247,18 @@ bool PointAt(POINT pt, const std::function<std::string()> &report) {
   });
 }
 
+// The click carries its own absolute position, so that it lands where it
+// is meant to even if the cursor was moved back meanwhile.
 void ClickAt(POINT pt) {
   SetCursorPos(pt.x, pt.y);
   INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  for (INPUT &i : input) {
+    i.type = INPUT_MOUSE;
+    i.mi.dx = MulDiv(pt.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    i.mi.dy = MulDiv(pt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  }
+  input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
   SendInput(2, input, sizeof(INPUT));
   Pump(150);
 }
@@ -287,3 +300,25 @@ void PutTextOnClipboard(const char *text) {
   SetClipboardData(CF_TEXT, memory);
   CloseClipboard();
 }
+
+ClipboardPicture ReadClipboard() {
+  ClipboardPicture picture;
+  if (!OpenClipboard(0)) return picture;
+  HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  BITMAP info;
+  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
+    picture.present = true;
+    picture.size = {info.bmWidth, info.bmHeight};
+    HDC screen = GetDC(0);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    for (int y = 0; y < info.bmHeight; ++y)
+      for (int x = 0; x < info.bmWidth; ++x) picture.pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(0, screen);
+  }
+  CloseClipboard();
+  return picture;
+}
+

@@ -92,6 +92,9 @@ const char *TargetClassName();
 // Where on screen a window's client point lies.
 POINT ClientPointOnScreen(HWND window, int x, int y);
 
+// Where the client's top-left corner lies inside the window rectangle.
+POINT ClientOffset(HWND window);
+
 
 // Input as the user gives it, through SendInput.
 void ClickAt(POINT pt);  // left button
@@ -107,3 +110,14 @@ void ActivatePanel(HWND panel);
 
 // Text on the clipboard, to see whether a command leaves it alone.
 void PutTextOnClipboard(const char *text);
+
+// The clipboard's CF_BITMAP, read back pixel by pixel in this process.
+struct ClipboardPicture {
+  bool present = false;
+  SIZE size = {0, 0};
+  std::vector<COLORREF> pixels;
+  COLORREF at(int x, int y) const {
+    return x >= 0 && y >= 0 && x < size.cx && y < size.cy ? pixels[y * size.cx + x] : CLR_INVALID;
+  }
+};
+ClipboardPicture ReadClipboard();

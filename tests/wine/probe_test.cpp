@@ -298,13 +298,12 @@ TEST_F(Probe, RingOutlinesThePinnedTargetInTheChosenColour) {
                             {IDC_FRAME_KEY, RGB(255, 255, 0)}};
   for (const Choice &c : choices) {
     ClickStatic(app, c.id);
-    Pump(200);
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(onRing) == c.colour; }, 2000))
+        << c.id << ": " << std::hex << ScreenPixel(onRing);
     EXPECT_TRUE(IsWindowVisible(frame)) << c.id;
-    EXPECT_EQ(ScreenPixel(onRing), c.colour) << c.id;
   }
   ClickStatic(app, IDC_FRAME_NONE);
-  Pump(200);
-  EXPECT_FALSE(IsWindowVisible(frame));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(frame); }, 2000));
   DestroyWindow(target);
 }
 
@@ -315,11 +314,12 @@ TEST_F(Probe, HiddenRingFollowsAMovedTargetAndShowsInPlace) {
   app.Pin(true);
   HWND frame = FrameOf(app);
   SetWindowPos(target, 0, 150, 520, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  Pump(400);
   RECT rt, rf;
   GetWindowRect(target, &rt);
-  GetWindowRect(frame, &rf);
-  EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));  // moved while hidden
+  EXPECT_TRUE(WaitUntil([&] {  // moved while hidden, at the next report
+    GetWindowRect(frame, &rf);
+    return SameRect(rf, Inflated(rt, 3));
+  }, 2000));
   EXPECT_FALSE(IsWindowVisible(frame));
   SendMessageA(app.panel(), WM_COMMAND, IDC_FRAME_BLACK, reinterpret_cast<LPARAM>(app.Control(IDC_FRAME_BLACK)));
   EXPECT_TRUE(IsWindowVisible(frame));
