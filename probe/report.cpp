@@ -26,9 +26,9 @@ const char kReportFormat[] =
 
 const char *ColourMark(COLORREF a, COLORREF b) { return a == b ? "=" : "_"; }
 
-}  // namespace
-
 const char kNoAnswer[] = "(no answer)";
+
+}  // namespace
 
 const char *HitTestName(LONG code, char (&scratch)[HIT_NAME_SIZE]) {
   if (code < kFirstHitTest || code > kLastHitTest) {

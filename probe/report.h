@@ -39,11 +39,9 @@ enum { HIT_NAME_SIZE = 16 };
 
 // Name of a hit-test code. Codes -2..21 have their HT name; any other code
 // (a window may answer WM_NCHITTEST with anything) is shown as "HT(code)"
-// in scratch.
+// in scratch. A target that did not answer its hit test in time shows
+// "(no answer)" in place of a name.
 const char *HitTestName(LONG code, char (&scratch)[HIT_NAME_SIZE]);
-
-// What the report shows for a target that did not answer its hit test.
-extern const char kNoAnswer[];
 
 // Formats the report into text (REPORT_SIZE bytes); returns its length.
 size_t BuildReport(const ProbeSnapshot &snapshot, char (&text)[REPORT_SIZE]);
