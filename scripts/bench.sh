@@ -5,10 +5,8 @@
 # CPU measurement.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh >/dev/null
 source scripts/wine-env.sh
-start_wine_session
+prepare_and_start_wine_session
 scripts/wine-run.sh build/x86_64/wine_bench.exe build/x86_64/lumipane.exe "${CPU_SECONDS:-10}"
 echo
 for arch in i686 x86_64; do

@@ -3,10 +3,8 @@
 # panel inspecting a test window) on a private display, photographed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh >/dev/null
 source scripts/wine-env.sh
-start_wine_session
+prepare_and_start_wine_session
 log=$(mktemp)
 LUMIPANE_SCREENSHOT=1 /usr/lib/wine/wine64 build/x86_64/wine_e2e.exe \
   --gtest_filter=Screenshot.* >"$log" 2>&1 </dev/null &

@@ -41,6 +41,13 @@ start_desktop() {
   sleep 2
 }
 
+# For the commands that build first: packages, builds, then the session.
+prepare_and_start_wine_session() {
+  "$lumipane_root/scripts/setup.sh"
+  "$lumipane_root/scripts/build.sh" >/dev/null
+  start_wine_session
+}
+
 # Everything a run under Wine needs, stopped again when the script exits.
 start_wine_session() {
   start_display

@@ -11,24 +11,8 @@ using Capture = PanelTest;
 using Layering = PanelTest;
 using PictureView = PanelTest;
 
-HWND PinnedTarget(const PanelProcess &app, TargetOptions o = TargetOptions()) {
-  HWND target = CreateTarget(o);
-  app.PointAt(ClientPointOnScreen(target, 40, 40));
-  app.StableReport();
-  app.Pin(true);
-  app.PointAt(POINT{900, 900});
-  return target;
-}
 
-std::string ReportLine(const PanelProcess &app, size_t index) {
-  std::vector<std::string> lines = SplitLines(app.StableReport());
-  return index < lines.size() ? lines[index] : "";
-}
 
-std::string Rv(const PanelProcess &app) {
-  std::string line = ReportLine(app, 2);
-  return line.substr(0, line.find("    a:"));
-}
 
 std::string ClipboardText() {
   std::string text;
@@ -59,12 +43,12 @@ void SetColour(HWND target, COLORREF colour) {
 TEST_F(Capture, ScreenCopiesGoToThePanelAndTheClipboard) {
   TargetOptions o;
   o.colour = RGB(200, 40, 60);
-  HWND target = PinnedTarget(app, o);
+  HWND target = app.PinnedTarget(o);
   POINT client = ClientOffset(target);
   for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT}) {
     PutTextOnClipboard("before");
     app.Click(method);
-    EXPECT_EQ(Rv(app), " rv: 1") << method;
+    EXPECT_EQ(app.ReportedResult(), " rv: 1") << method;
     ClipboardPicture picture = ReadClipboard();
     ASSERT_TRUE(picture.present) << method;
     EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
@@ -78,7 +62,7 @@ TEST_F(Capture, ScreenCopiesGoToThePanelAndTheClipboard) {
 TEST_F(Capture, SecondCaptureReplacesTheFirstOnTheClipboard) {
   TargetOptions o;
   o.colour = RGB(10, 200, 10);
-  HWND target = PinnedTarget(app, o);
+  HWND target = app.PinnedTarget(o);
   POINT client = ClientOffset(target);
   app.Click(IDC_BITBLT);
   EXPECT_EQ(ReadClipboard().at(client.x + 10, client.y + 10), o.colour);
@@ -90,7 +74,7 @@ TEST_F(Capture, SecondCaptureReplacesTheFirstOnTheClipboard) {
 }
 
 TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   for (int method : {IDC_WM_PRINT, IDC_PRINTWINDOW, IDC_PRINTWINDOW_M}) {
     app.Click(method);
     ClipboardPicture picture = ReadClipboard();
@@ -109,26 +93,26 @@ TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
 TEST_F(Capture, UpdateLayeredWindowOfAnotherProcessLeavesTheClipboard) {
   TargetOptions o;
   o.exStyle = WS_EX_LAYERED;
-  HWND target = PinnedTarget(app, o);
+  HWND target = app.PinnedTarget(o);
   PutTextOnClipboard("keep me");
   app.Click(IDC_UPDATELAYERED);
   EXPECT_EQ(ClipboardText(), "keep me");
   if (RunningOnWine()) {
     NoteWineDifference("UpdateLayeredWindow on another process's window",
                        "Wine keeps a window's surface in its own process and refuses the call");
-    EXPECT_EQ(Rv(app), " rv: 0");
+    EXPECT_EQ(app.ReportedResult(), " rv: 0");
   }
   DestroyWindow(target);
 }
 
 TEST_F(Capture, PaintDesktopReportsItsResult) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   for (int id : {IDC_PAINTDESKTOP_NC, IDC_PAINTDESKTOP_C}) {
     app.Click(IDC_COLORKEY);
     app.Click(IDC_COLORKEY);  // rv 0 from the colour-key box
-    ASSERT_EQ(Rv(app), " rv: 0");
+    ASSERT_EQ(app.ReportedResult(), " rv: 0");
     app.Click(id);
-    EXPECT_EQ(Rv(app), " rv: 1") << id;  // PaintDesktop's TRUE
+    EXPECT_EQ(app.ReportedResult(), " rv: 1") << id;  // PaintDesktop's TRUE
   }
   DestroyWindow(target);
 }
@@ -149,9 +133,9 @@ Attributes LayeredAttributes(HWND w) {
 }
 
 TEST_F(Layering, SetLayeredNeedsTheLayeredStyle) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   app.Click(IDC_SETLAYERED);
-  EXPECT_EQ(Rv(app), " rv: 0");
+  EXPECT_EQ(app.ReportedResult(), " rv: 0");
   app.MoveTrackbar(90);  // no mode: nothing is applied
   EXPECT_FALSE(LayeredAttributes(target).ok);
   DestroyWindow(target);
@@ -160,9 +144,9 @@ TEST_F(Layering, SetLayeredNeedsTheLayeredStyle) {
 TEST_F(Layering, AlphaModeFollowsTheTrackbarColourKeyModeDoesNot) {
   TargetOptions o;
   o.exStyle = WS_EX_LAYERED;
-  HWND target = PinnedTarget(app, o);
+  HWND target = app.PinnedTarget(o);
   app.Click(IDC_SETLAYERED);
-  EXPECT_EQ(Rv(app), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
   Attributes a = LayeredAttributes(target);
   ASSERT_TRUE(a.ok);
   EXPECT_EQ(a.alpha, 222);
@@ -176,25 +160,25 @@ TEST_F(Layering, AlphaModeFollowsTheTrackbarColourKeyModeDoesNot) {
   a = LayeredAttributes(target);
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_COLORKEY));
   EXPECT_EQ(a.key, RGB(255, 255, 0));
-  EXPECT_EQ(Rv(app), " rv: 0");  // what the click returned
+  EXPECT_EQ(app.ReportedResult(), " rv: 0");  // what the click returned
   app.MoveTrackbar(40);          // colour-key mode: not re-applied
   EXPECT_EQ(LayeredAttributes(target).flags, static_cast<DWORD>(LWA_COLORKEY));
-  EXPECT_NE(ReportLine(app, 2).find("a:40"), std::string::npos);
+  EXPECT_NE(app.ReportLine(2).find("a:40"), std::string::npos);
   DestroyWindow(target);
 }
 
 TEST_F(Layering, AlphaPrintRestoresTheTopLevelWindow) {
   TargetOptions o;
   o.colour = RGB(90, 90, 30);
-  HWND target = PinnedTarget(app, o);
+  HWND target = app.PinnedTarget(o);
   LONG ex = GetWindowLongA(target, GWL_EXSTYLE);
   app.Click(IDC_ALPHAPRINTWINDOW);
   EXPECT_EQ(GetWindowLongA(target, GWL_EXSTYLE), ex);
-  EXPECT_EQ(Rv(app), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
   ClipboardPicture picture = ReadClipboard();
   EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
   // Alpha and the flags are back: a later call uses 222 and LWA_ALPHA.
-  EXPECT_NE(ReportLine(app, 2).find("a:222"), std::string::npos);
+  EXPECT_NE(app.ReportLine(2).find("a:222"), std::string::npos);
   SetWindowLongA(target, GWL_EXSTYLE, ex | WS_EX_LAYERED);
   app.Click(IDC_SETLAYERED);
   Attributes a = LayeredAttributes(target);
@@ -210,12 +194,12 @@ void SpoilProjection(const PanelProcess &app) {
   HWND panel = app.panel();
   SetLayeredWindowAttributes(panel, 0, 255, LWA_ALPHA);
   InvalidateRect(panel, 0, TRUE);  // the repaint re-projects, and fails
-  EXPECT_TRUE(WaitUntil([&] { return Rv(app) == " rv: 0"; }));
+  EXPECT_TRUE(WaitUntil([&] { return app.ReportedResult() == " rv: 0"; }));
   LONG ex = GetWindowLongA(panel, GWL_EXSTYLE);
   SetWindowLongA(panel, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
   SetWindowLongA(panel, GWL_EXSTYLE, ex);
   Pump(300);
-  EXPECT_EQ(Rv(app), " rv: 0");  // nothing re-projected meanwhile
+  EXPECT_EQ(app.ReportedResult(), " rv: 0");  // nothing re-projected meanwhile
 }
 
 TEST_F(Layering, PanelAsItsOwnTargetReprojectsOnResizeAndCaption) {
@@ -225,18 +209,18 @@ TEST_F(Layering, PanelAsItsOwnTargetReprojectsOnResizeAndCaption) {
   app.Pin(true);
   app.Click(IDC_WS_EX_LAYERED);
   app.Click(IDC_UPDATELAYERED);
-  EXPECT_EQ(Rv(app), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
 
   SpoilProjection(app);
   RECT rw;
   GetWindowRect(app.panel(), &rw);
   SetWindowPos(app.panel(), 0, 0, 0, rw.right - rw.left + 40, rw.bottom - rw.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
-  EXPECT_EQ(Rv(app), " rv: 1");  // re-projected on WM_SIZE
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");  // re-projected on WM_SIZE
 
   SpoilProjection(app);
   SetWindowTextA(app.panel(), "renamed");
-  EXPECT_EQ(Rv(app), " rv: 1");  // re-projected on WM_SETTEXT
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");  // re-projected on WM_SETTEXT
 }
 
 // ---------------------------------------------------------------------------
@@ -248,21 +232,21 @@ void Mouse(const PanelProcess &app, UINT message, int x, int y) {
 }
 
 TEST_F(PictureView, DragPansByTheMouseDisplacement) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   app.Click(IDC_BITBLT);
   Mouse(app, WM_LBUTTONDOWN, 340, 300);
   Mouse(app, WM_MOUSEMOVE, 300, 310);
   Mouse(app, WM_MOUSEMOVE, 290, 250);
   Mouse(app, WM_LBUTTONUP, 290, 250);
-  EXPECT_NE(ReportLine(app, 1).find("ptdc: 280,-40"), std::string::npos) << ReportLine(app, 1);
+  EXPECT_NE(app.ReportLine(1).find("ptdc: 280,-40"), std::string::npos) << app.ReportLine(1);
   Mouse(app, WM_MOUSEMOVE, 0, 0);  // no button: no pan
-  EXPECT_NE(ReportLine(app, 1).find("ptdc: 280,-40"), std::string::npos) << ReportLine(app, 1);
+  EXPECT_NE(app.ReportLine(1).find("ptdc: 280,-40"), std::string::npos) << app.ReportLine(1);
   // Far to the left and up: the offset has no bounds.
   Mouse(app, WM_LBUTTONDOWN, 340, 300);
   Mouse(app, WM_LBUTTONDOWN, 1, 1);  // a second press while dragging changes nothing
   Mouse(app, WM_MOUSEMOVE, 0, 0);
   Mouse(app, WM_LBUTTONUP, 0, 0);
-  EXPECT_NE(ReportLine(app, 1).find("ptdc: -60,-340"), std::string::npos) << ReportLine(app, 1);
+  EXPECT_NE(app.ReportLine(1).find("ptdc: -60,-340"), std::string::npos) << app.ReportLine(1);
   DestroyWindow(target);
 }
 

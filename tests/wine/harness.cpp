@@ -154,6 +154,25 @@ void PanelProcess::Pin(bool pinned) const {
   SendMessageA(Control(IDC_HWND_FIXED), BM_SETCHECK, pinned ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+std::string PanelProcess::ReportLine(size_t index) const {
+  std::vector<std::string> lines = SplitLines(StableReport());
+  return index < lines.size() ? lines[index] : "";
+}
+
+std::string PanelProcess::ReportedResult() const {
+  std::string line = ReportLine(2);
+  return line.substr(0, line.find("    a:"));
+}
+
+HWND PanelProcess::PinnedTarget(const TargetOptions &options) const {
+  HWND target = CreateTarget(options);
+  PointAt(ClientPointOnScreen(target, 40, 40));
+  StableReport();
+  Pin(true);
+  PointAt(POINT{900, 850});
+  return target;
+}
+
 void PanelProcess::MoveTrackbar(int position) const {
   HWND bar = Control(IDC_ALPHA);
   SendMessageA(bar, TBM_SETPOS, TRUE, position);

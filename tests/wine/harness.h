@@ -37,6 +37,8 @@ std::vector<std::string> SplitLines(const std::string &text);
 // pointer was when a new window of the panel appears.
 bool PointAt(POINT pt, const std::function<std::string()> &report);
 
+struct TargetOptions;
+
 // The real lumipane.exe, started next to this test program.
 class PanelProcess {
  public:
@@ -58,6 +60,13 @@ class PanelProcess {
   // The trackbar moved to position, and the panel told of it.
   void MoveTrackbar(int position) const;
   bool PointAt(POINT pt) const { return ::PointAt(pt, [this] { return Report(); }); }
+  // A line of the settled report, "" past its end.
+  std::string ReportLine(size_t index) const;
+  // The "rv" field of the settled report, as " rv: 1A2B".
+  std::string ReportedResult() const;
+  // A new target window under the cursor, pinned, and the cursor moved away
+  // from it, as when the user goes over to the panel.
+  HWND PinnedTarget(const TargetOptions &options) const;
 
  private:
   PROCESS_INFORMATION process_ = {};

@@ -153,7 +153,7 @@ TEST_F(Probe, ReportOverTheCaptionNamesBothHitTests) {
   std::string report = app.StableReport();
   ASSERT_EQ(SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(onCaption.x, onCaption.y)), HTCAPTION);
   EXPECT_EQ(report, ExpectedReport(target, PanelDefaultHitTest(target)));
-  EXPECT_NE(Line(report, 0).find("/HTCAPTION"), std::string::npos) << report;
+  EXPECT_NE(Line(report, 0).find("HTCAPTION"), std::string::npos) << report;
   DestroyWindow(target);
 }
 

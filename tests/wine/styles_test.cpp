@@ -11,10 +11,6 @@ using Styles = PanelTest;
 
 LONG ExStyle(HWND w) { return GetWindowLongA(w, GWL_EXSTYLE); }
 
-std::string ReportedResult(const PanelProcess &app) {
-  std::string line = SplitLines(app.StableReport())[2];
-  return line.substr(0, line.find("    a:"));
-}
 
 std::string Rv(DWORD value) {
   char text[32];
@@ -22,21 +18,12 @@ std::string Rv(DWORD value) {
   return text;
 }
 
-// A target under the cursor, pinned.
-HWND PinnedTarget(const PanelProcess &app, TargetOptions options = TargetOptions()) {
-  HWND target = CreateTarget(options);
-  app.PointAt(ClientPointOnScreen(target, 40, 40));
-  app.StableReport();
-  app.Pin(true);
-  app.PointAt(POINT{900, 800});  // away from it, as when the user moves to the panel
-  return target;
-}
 
 // The boxes follow the target's words on every tick, whoever changes them.
 // (A window with WS_EX_TRANSPARENT is skipped by the search under the
 // cursor, so the target is pinned first and its bits changed afterwards.)
 TEST_F(Styles, CheckBoxesMirrorThePinnedTarget) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   const struct {
     int id;
     DWORD bit;
@@ -63,7 +50,7 @@ TEST_F(Styles, CheckBoxesMirrorThePinnedTarget) {
 }
 
 TEST_F(Styles, ClickWritesTheExtendedBitIntoTheTarget) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   const int ids[] = {IDC_WS_EX_TRANSPARENT, IDC_WS_EX_COMPOSITED, IDC_WS_EX_NOACTIVATE,
                      IDC_WS_EX_LAYERED};
   const DWORD bits[] = {WS_EX_TRANSPARENT, WS_EX_COMPOSITED, WS_EX_NOACTIVATE, WS_EX_LAYERED};
@@ -71,7 +58,7 @@ TEST_F(Styles, ClickWritesTheExtendedBitIntoTheTarget) {
     LONG before = ExStyle(target);
     app.Click(ids[i]);
     EXPECT_EQ(static_cast<DWORD>(ExStyle(target)), before | bits[i]) << ids[i];
-    EXPECT_EQ(ReportedResult(app), Rv(static_cast<DWORD>(before)));  // SetWindowLong's previous value
+    EXPECT_EQ(app.ReportedResult(), Rv(static_cast<DWORD>(before)));  // SetWindowLong's previous value
     app.Click(ids[i]);
     EXPECT_EQ(ExStyle(target), before) << ids[i];
     EXPECT_EQ(app.Checked(ids[i]), BST_UNCHECKED);
@@ -80,18 +67,18 @@ TEST_F(Styles, ClickWritesTheExtendedBitIntoTheTarget) {
 }
 
 TEST_F(Styles, VisibleCheckBoxHidesAndShowsTheTarget) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   app.Click(IDC_WS_VISIBLE);
   EXPECT_FALSE(IsWindowVisible(target));
-  EXPECT_EQ(ReportedResult(app), Rv(1));  // ShowWindow: it was visible
+  EXPECT_EQ(app.ReportedResult(), Rv(1));  // ShowWindow: it was visible
   app.Click(IDC_WS_VISIBLE);
   EXPECT_TRUE(IsWindowVisible(target));
-  EXPECT_EQ(ReportedResult(app), Rv(0));
+  EXPECT_EQ(app.ReportedResult(), Rv(0));
   DestroyWindow(target);
 }
 
 TEST_F(Styles, SystemMenuItemsActLikeTheirCheckBoxes) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   const struct {
     UINT item;
     int id;
@@ -110,7 +97,7 @@ TEST_F(Styles, SystemMenuItemsActLikeTheirCheckBoxes) {
 }
 
 TEST_F(Styles, CaptionItemRemovesAndRestoresTheCaption) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   SendMessageA(app.panel(), WM_SYSCOMMAND, IDM_WS_CAPTION, 0);
   EXPECT_EQ(GetWindowLongA(target, GWL_STYLE) & WS_CAPTION, 0);
   RECT rw, rc;
@@ -124,11 +111,11 @@ TEST_F(Styles, CaptionItemRemovesAndRestoresTheCaption) {
 }
 
 TEST_F(Styles, ColourKeyBeforeAnyLayeredCallOnlyChoosesTheFlags) {
-  HWND target = PinnedTarget(app);
+  HWND target = app.PinnedTarget(TargetOptions());
   app.Click(IDC_COLORKEY);
-  EXPECT_EQ(ReportedResult(app), Rv(1));
+  EXPECT_EQ(app.ReportedResult(), Rv(1));
   app.Click(IDC_COLORKEY);
-  EXPECT_EQ(ReportedResult(app), Rv(0));
+  EXPECT_EQ(app.ReportedResult(), Rv(0));
   DestroyWindow(target);
 }
 
@@ -142,7 +129,7 @@ BYTE LayeredAlpha(HWND target) {
 TEST_F(Styles, UncheckingLayeredStopsTheTrackbarReapplying) {
   TargetOptions o;
   o.exStyle = WS_EX_LAYERED;
-  HWND target = PinnedTarget(app, o);
+  HWND target = app.PinnedTarget(o);
   app.Click(IDC_SETLAYERED);
   EXPECT_EQ(LayeredAlpha(target), 222);
   app.MoveTrackbar(100);  // alpha mode re-applies
