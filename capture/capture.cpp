@@ -10,15 +10,33 @@ namespace {
 
 const UINT kPrintAll = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | PRF_OWNED;
 
-void MakeCapture() {
+// Makes the buffer for a capture of the target's size. Returns false when
+// no bitmap of that size could be made (a window too large for a bitmap, an
+// exhausted GDI heap). A target of zero width or height gets no bitmap: the
+// system would hand out its stock 1x1 bitmap, which is never to be deleted
+// nor given away.
+bool MakeCapture() {
   RECT rc = {0, 0, 0, 0};
   GetWindowRect(gPanel.hwndTarget, &rc);
   gPanel.hdcCapture = CreateCompatibleDC(gPanel.hdcTargetWindow);
   gPanel.cxCapture = rc.right - rc.left;
   gPanel.cyCapture = rc.bottom - rc.top;
+  if (gPanel.cxCapture <= 0 || gPanel.cyCapture <= 0) return gPanel.hdcCapture != 0;
   gPanel.hbmCapture =
       CreateCompatibleBitmap(gPanel.hdcTargetWindow, gPanel.cxCapture, gPanel.cyCapture);
+  if (!gPanel.hdcCapture || !gPanel.hbmCapture) return false;
   gPanel.hbmCapturePrev = static_cast<HBITMAP>(SelectObject(gPanel.hdcCapture, gPanel.hbmCapture));
+  return true;
+}
+
+// No buffer, no method: the report's result says the capture failed, the
+// panel shows no picture and the clipboard keeps what it holds.
+void AbandonCapture() {
+  DropCapture();
+  gPanel.cxCapture = 0;
+  gPanel.cyCapture = 0;
+  gPanel.lastResult = 0;
+  InvalidateRect(gPanel.hwndPanel, 0, TRUE);
 }
 
 // PrintWindow where user32 has it; without it nothing is called and the
@@ -67,7 +85,12 @@ void ProjectCapture() {
 // selected in the panel's buffer and is deleted by the next capture, and
 // another process cannot read a DIB section under every system.
 void PutOnClipboard() {
+  if (!gPanel.hbmCapture) return;  // an empty capture has no picture to copy
   MemoryBitmap copy = CreateMemoryBitmap(gPanel.hdcScreen, gPanel.cxCapture, gPanel.cyCapture);
+  if (!copy.dc || !copy.bitmap) {  // never empty the clipboard for nothing
+    DeleteMemoryBitmap(copy);
+    return;
+  }
   BitBlt(copy.dc, 0, 0, gPanel.cxCapture, gPanel.cyCapture, gPanel.hdcCapture, 0, 0, SRCCOPY);
   SelectObject(copy.dc, copy.previous);
   DeleteDC(copy.dc);  // the bitmap lives on for the clipboard
@@ -88,6 +111,34 @@ void ShowAndPublish() {
   PutOnClipboard();
 }
 
+// What a top-level window's layering was before AlphaPrintWindow made it
+// transparent, so that it looks as before afterwards.
+struct LayeredLook {
+  LONG exStyle;
+  BOOL hasAttributes;  // set by SetLayeredWindowAttributes, not UpdateLayeredWindow
+  COLORREF key;
+  BYTE alpha;
+  DWORD flags;
+};
+
+LayeredLook ReadLayeredLook(HWND root) {
+  LayeredLook look = {GetWindowLongA(root, GWL_EXSTYLE), FALSE, 0, 0, 0};
+  if (look.exStyle & WS_EX_LAYERED)
+    look.hasAttributes = GetLayeredWindowAttributes(root, &look.key, &look.alpha, &look.flags);
+  return look;
+}
+
+// A window that was not layered gets its extended style back. One layered
+// by attributes gets them back exactly. One whose picture came from
+// UpdateLayeredWindow has no attributes to give back: clearing and setting
+// the layered bit again leaves it ready for its own next UpdateLayeredWindow.
+void RestoreLayeredLook(HWND root, const LayeredLook &look) {
+  if ((look.exStyle & WS_EX_LAYERED) && !look.hasAttributes)
+    SetWindowLongA(root, GWL_EXSTYLE, look.exStyle & ~WS_EX_LAYERED);
+  SetWindowLongA(root, GWL_EXSTYLE, look.exStyle);
+  if (look.hasAttributes) SetLayeredWindowAttributes(root, look.key, look.alpha, look.flags);
+}
+
 }  // namespace
 
 void DropCapture() {
@@ -101,7 +152,10 @@ void DropCapture() {
 
 void CaptureTarget(UINT method) {
   DropCapture();
-  MakeCapture();
+  if (!MakeCapture()) {
+    AbandonCapture();
+    return;
+  }
   switch (method) {
     case IDC_PRINTWINDOW:
       gPanel.lastResult = CallPrintWindow(gPanel.hwndTarget, gPanel.hdcCapture);
@@ -128,13 +182,13 @@ void AlphaPrintCapture() {
   gPanel.alpha = 0;
   gPanel.layeredFlags = LWA_FLAG_ALPHA;
   HWND root = GetAncestor(gPanel.hwndTarget, GA_ROOT);
-  LONG ex = GetWindowLongA(root, GWL_EXSTYLE);
-  SetWindowLongA(root, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+  LayeredLook look = ReadLayeredLook(root);
+  SetWindowLongA(root, GWL_EXSTYLE, look.exStyle | WS_EX_LAYERED);
   SetWindowPos(root, 0, 0, 0, 0, 0, SWP_STYLE_CHANGED_NOACTIVATE);
   SetLayeredWindowAttributes(root, gPanel.crKey, 0, LWA_ALPHA);
   UpdateWindow(root);
   CaptureTarget(IDC_BITBLT);
-  SetWindowLongA(root, GWL_EXSTYLE, ex);
+  RestoreLayeredLook(root, look);
   InvalidateRect(root, 0, TRUE);
   SetWindowPos(root, 0, 0, 0, 0, 0, SWP_STYLE_CHANGED_NOACTIVATE);
   gPanel.alpha = savedAlpha;

@@ -55,6 +55,11 @@ struct PanelState {
   DWORD zCount = 0;
   DWORD lastResult = 0;
   char reportPrev[REPORT_SIZE] = {};
+  // A tick waits on the target, and meanwhile the panel's thread handles
+  // messages sent to it from elsewhere: a timer message then must not start
+  // a second tick, nor a close request free what the tick is using.
+  DWORD ticking = 0;
+  DWORD closePending = 0;  // shut down as soon as the running tick ends
 
   // Capture
   HDC hdcCapture = 0;
@@ -75,6 +80,7 @@ struct PanelState {
   // Brushes
   HBRUSH hbrKey = 0;
   HBRUSH hbrBackground = 0;
+  HBRUSH hbrClassBackground = 0;  // the dialog class's own, given back at shut-down
   HBRUSH hbrBlack = 0;
   HBRUSH hbrWhite = 0;
 };

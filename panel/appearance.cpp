@@ -58,11 +58,11 @@ void DropBackground(HDROP drop) {
   RedrawPanel();
 }
 
-// The built-in picture, fitted to the current client size.
+// The built-in picture, fitted to the current client size. The old brush
+// goes only once the new one has replaced it in the dialog class.
 void RefitBackground() {
-  DeleteObject(gPanel.hbrBackground);
-  gPanel.hbrBackground = LoadBackground(gPanel.hwndPanel, gPanel.hInstance,
-                                        MAKEINTRESOURCEA(IDB_BACKGROUND), LR_DEFAULTCOLOR, TRUE);
+  ReplaceBackground(LoadBackground(gPanel.hwndPanel, gPanel.hInstance,
+                                   MAKEINTRESOURCEA(IDB_BACKGROUND), LR_DEFAULTCOLOR, TRUE));
   RedrawPanel();
 }
 

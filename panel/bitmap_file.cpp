@@ -29,21 +29,28 @@ bool IsWholeBitmapFile(const unsigned char *h, size_t headerBytes, uint64_t file
   if (!KnownInfoHeader(infoSize) || (infoSize != kCoreHeader && headerBytes < 14 + 40)) return false;
   uint64_t offBits = U32(h + 10);
   int64_t width, height;
-  uint32_t bits, compression = kRgb, imageSize = 0;
+  uint32_t bits, compression = kRgb, imageSize = 0, coloursUsed = 0, colourBytes = 4;
   if (infoSize == kCoreHeader) {
     width = U16(info + 4);
     height = U16(info + 6);
     bits = U16(info + 10);
+    colourBytes = 3;
   } else {
     width = static_cast<int32_t>(U32(info + 4));
     height = static_cast<int32_t>(U32(info + 8));
     bits = U16(info + 14);
     compression = U32(info + 16);
     imageSize = U32(info + 20);
+    coloursUsed = U32(info + 32);
   }
   if (height < 0) height = -height;
   if (width <= 0 || height <= 0 || !KnownDepth(bits)) return false;
   if (offBits < 14 + infoSize || offBits > fileSize) return false;
+  // The colour table, and the three bit masks that follow a 40-byte header,
+  // are read from right after the header: they must lie inside the file.
+  uint64_t colours = coloursUsed ? coloursUsed : (bits <= 8 ? 1u << bits : 0);
+  uint64_t masks = (compression == kBitfields && infoSize == 40) ? 3 * 4 : 0;
+  if (14 + infoSize + masks + colours * colourBytes > fileSize) return false;
   uint64_t pixelBytes;
   if (compression == kRgb || compression == kBitfields) {
     uint64_t stride = ((static_cast<uint64_t>(width) * bits + 31) / 32) * 4;

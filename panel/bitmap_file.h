@@ -1,7 +1,8 @@
 // Whether a dropped file's bytes hold a whole bitmap. The system's loader
-// may accept a file cut short, or one whose header promises more pixels than
-// the file holds, and show whatever memory follows; the panel loads only
-// files whose header and pixel rows fit inside them.
+// may accept a file cut short, or one whose header promises more pixels or
+// colours than the file holds, and show whatever memory follows; the panel
+// loads only files whose header, colour table, bit masks and pixel rows fit
+// inside them.
 #pragma once
 
 #include <stddef.h>

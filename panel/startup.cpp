@@ -100,12 +100,21 @@ void PanelStartUp(HWND hwnd) {
   BuildSystemMenu(hwnd);
   SetCaptions(hwnd);
   SetTimer(hwnd, IDT_PROBE, PROBE_PERIOD_MS, 0);
+  gPanel.hbrClassBackground =
+      reinterpret_cast<HBRUSH>(GetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND));
   gPanel.hbrBackground =
       LoadBackground(hwnd, gPanel.hInstance, MAKEINTRESOURCEA(IDB_BACKGROUND), LR_DEFAULTCOLOR, TRUE);
   RedrawWindow(hwnd, 0, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+// A close request that arrives while a tick waits on the target is carried
+// out when the tick ends. Every handle freed here is cleared in the state
+// record, so nothing can use it afterwards.
 void PanelShutDown(HWND hwnd) {
+  if (gPanel.ticking) {
+    gPanel.closePending = 1;
+    return;
+  }
   KillTimer(hwnd, IDT_PROBE);
   ReleaseDC(0, gPanel.hdcScreen);
   ReleaseDC(hwnd, gPanel.hdcPanelWindow);
@@ -114,12 +123,21 @@ void PanelShutDown(HWND hwnd) {
     ReleaseDC(gPanel.hwndTarget, gPanel.hdcTargetWindow);
     ReleaseDC(gPanel.hwndTarget, gPanel.hdcTargetClient);
   }
+  gPanel.hdcScreen = gPanel.hdcPanelWindow = gPanel.hdcPanelClient = 0;
+  gPanel.hdcTargetWindow = gPanel.hdcTargetClient = 0;
   DropCapture();
   ReleaseSupersededFrameBrush();
+  gPanel.hbrFrame = gPanel.hbrBlack;
   DeleteObject(gPanel.hbrKey);
+  gPanel.hbrKey = 0;
+  // The dialog class is shared by every dialog of the process: it gets its
+  // own brush back before the panel's is deleted.
+  SetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(gPanel.hbrClassBackground));
   DeleteObject(gPanel.hbrBackground);
+  gPanel.hbrBackground = 0;
   DeleteObject(gPanel.hrgnTargetScratch);
   DeleteObject(gPanel.hrgnFrameHole);
+  gPanel.hrgnTargetScratch = gPanel.hrgnFrameHole = 0;
   EndDialog(hwnd, 0);
 }
 

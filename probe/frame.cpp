@@ -30,12 +30,18 @@ void PlaceFrame(const RECT &rc) {
                  w.bottom - w.top, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     return;
   }
+  // The ring is a rectangle less its hole. Without that shape the frame
+  // would cover the target as a solid block, so it is hidden instead.
   SetRectRgn(gPanel.hrgnFrameHole, plan.hole.left, plan.hole.top, plan.hole.right,
              plan.hole.bottom);
   HRGN ring = CreateRectRgn(plan.ring.left, plan.ring.top, plan.ring.right, plan.ring.bottom);
-  CombineRgn(ring, ring, gPanel.hrgnFrameHole, RGN_DIFF);
-  // On success the region belongs to the frame; on failure it is still ours.
-  if (!SetWindowRgn(gPanel.hwndFrame, ring, TRUE)) DeleteObject(ring);
+  bool ringShaped = ring && CombineRgn(ring, ring, gPanel.hrgnFrameHole, RGN_DIFF) != ERROR;
+  // Once set, the region belongs to the frame; until then it is ours.
+  if (!ringShaped || !SetWindowRgn(gPanel.hwndFrame, ring, TRUE)) {
+    if (ring) DeleteObject(ring);
+    HideFrame();
+    return;
+  }
   SetWindowPos(gPanel.hwndFrame, HWND_TOPMOST, w.left, w.top, w.right - w.left, w.bottom - w.top,
                SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

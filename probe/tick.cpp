@@ -2,6 +2,7 @@
 // three ways, the F8 / F9 keys, and the deepest window under the cursor.
 #include "core/ids.h"
 #include "core/panel_state.h"
+#include "panel/panel.h"
 #include "probe/probe.h"
 
 namespace {
@@ -54,6 +55,8 @@ void AdoptTarget(HWND candidate) {
 }  // namespace
 
 void ProbeTick() {
+  if (gPanel.ticking) return;
+  gPanel.ticking = 1;
   HWND panel = gPanel.hwndPanel;
   KillTimer(panel, IDT_PROBE);  // re-armed at the end: ticks never overlap
   GetCursorPos(&gPanel.ptCursor);
@@ -67,7 +70,11 @@ void ProbeTick() {
   GetWindowRect(gPanel.hwndTarget, &rc);
   gPanel.crTargetDc = GetPixel(gPanel.hdcTargetWindow, pt.x - rc.left, pt.y - rc.top);
   RefreshReport(gPanel.hwndTarget);
-  SetTimer(panel, IDT_PROBE, PROBE_PERIOD_MS, 0);
+  gPanel.ticking = 0;
+  if (gPanel.closePending)
+    PanelShutDown(panel);
+  else
+    SetTimer(panel, IDT_PROBE, PROBE_PERIOD_MS, 0);
 }
 
 HWND FindDeepestWindow(POINT ptScreen) {

@@ -15,15 +15,17 @@ void Put16(std::vector<unsigned char> &b, size_t at, uint32_t v) {
   b[at + 1] = static_cast<unsigned char>(v >> 8);
 }
 
-// A file of a width x height bitmap with 40-byte info header.
+// A file of a width x height bitmap with 40-byte info header, its bit
+// masks (bit fields) or full colour table (8 bits or fewer), and its rows.
 std::vector<unsigned char> Bitmap(int32_t width, int32_t height, uint32_t bits, uint32_t compression = 0) {
   uint32_t stride = ((static_cast<uint32_t>(width < 0 ? -width : width) * bits + 31) / 32) * 4;
   uint32_t rows = static_cast<uint32_t>(height < 0 ? -height : height);
-  std::vector<unsigned char> b(54 + stride * rows, 0);
+  uint32_t table = (compression == 3 ? 12 : 0) + (bits <= 8 ? 4u << bits : 0);
+  std::vector<unsigned char> b(54 + table + stride * rows, 0);
   b[0] = 'B';
   b[1] = 'M';
   Put32(b, 2, static_cast<uint32_t>(b.size()));
-  Put32(b, 10, 54);
+  Put32(b, 10, 54 + table);
   Put32(b, 14, 40);
   Put32(b, 18, static_cast<uint32_t>(width));
   Put32(b, 22, static_cast<uint32_t>(height));
@@ -45,10 +47,10 @@ TEST(BitmapFile, WholeBitmapsOfEveryDepth) {
 }
 
 TEST(BitmapFile, CoreHeader) {
-  std::vector<unsigned char> b(14 + 12 + 8, 0);
+  std::vector<unsigned char> b(14 + 12 + 256 * 3 + 8, 0);  // colours of 3 bytes
   b[0] = 'B';
   b[1] = 'M';
-  Put32(b, 10, 26);
+  Put32(b, 10, 14 + 12 + 256 * 3);
   Put32(b, 14, 12);
   Put16(b, 18, 2);
   Put16(b, 20, 2);
@@ -56,6 +58,9 @@ TEST(BitmapFile, CoreHeader) {
   Put16(b, 24, 8);  // 8 bits: rows of 4 bytes
   EXPECT_TRUE(IsWholeBitmapFile(b.data(), b.size(), b.size()));
   EXPECT_FALSE(IsWholeBitmapFile(b.data(), b.size(), b.size() - 1));
+  std::vector<unsigned char> shortTable(b.begin(), b.begin() + 14 + 12 + 8);
+  Put32(shortTable, 10, 14 + 12);  // rows right after the header, no colours
+  EXPECT_FALSE(IsWholeBitmapFile(shortTable.data(), shortTable.size(), shortTable.size()));
 }
 
 TEST(BitmapFile, RefusedFiles) {
@@ -81,6 +86,17 @@ TEST(BitmapFile, RefusedFiles) {
   std::vector<unsigned char> offsetPast = good;
   Put32(offsetPast, 10, 1000);
   std::vector<unsigned char> jpegInside = Bitmap(2, 2, 24, 4);
+  // 8 bits whose 256 colours the file does not hold: the rows follow the
+  // header at once.
+  std::vector<unsigned char> noColourTable = Bitmap(2, 2, 24);
+  Put16(noColourTable, 28, 8);
+  std::vector<unsigned char> coloursPastEnd = good;  // 24 bits may carry colours too
+  Put32(coloursPastEnd, 46, 1000);
+  std::vector<unsigned char> hugeColourCount = Bitmap(2, 2, 8);
+  Put32(hugeColourCount, 46, 0xFFFFFFFF);
+  // Bit fields whose masks would run past the end of a 1x1 file.
+  std::vector<unsigned char> masksPastEnd = Bitmap(1, 1, 32);
+  Put32(masksPastEnd, 30, 3);
   const Case cases[] = {
       {"empty", {}, 0},
       {"text", {'h', 'e', 'l', 'l', 'o'}, 5},
@@ -94,6 +110,10 @@ TEST(BitmapFile, RefusedFiles) {
       {"unknown header", oddHeader, oddHeader.size()},
       {"pixels past the end", offsetPast, offsetPast.size()},
       {"JPEG compression", jpegInside, jpegInside.size()},
+      {"colour table missing", noColourTable, noColourTable.size()},
+      {"colours past the end", coloursPastEnd, coloursPastEnd.size()},
+      {"colour count past any file", hugeColourCount, hugeColourCount.size()},
+      {"masks past the end", masksPastEnd, masksPastEnd.size()},
   };
   for (const Case &c : cases) EXPECT_FALSE(Whole(c.bytes, c.size)) << c.what;
   EXPECT_TRUE(Whole(good));

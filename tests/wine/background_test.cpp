@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_state.h"
 #include "tests/wine/gdi_count.h"
 
 namespace {
@@ -138,6 +139,23 @@ TEST_F(Background, DoubleClickBringsBackTheBuiltInPicture) {
   EXPECT_TRUE(Near(erased.at(w - 4, h - 4), RGB(255, 255, 0))) << std::hex << erased.at(w - 4, h - 4);
 }
 
+// When the built-in picture cannot be loaded (here: the module the panel
+// loads it from has no such resource), the background it has stays, alive
+// and in the dialog class.
+TEST_F(Background, DoubleClickThatCannotLoadKeepsTheBackground) {
+  std::string file = TempDir() + "kept.bmp";
+  WriteFile(file, BitmapBytes(A, A, A, A));
+  Drop(app, {file});
+  HBRUSH before = ClassBackground(app);
+  HINSTANCE module = gPanel.hInstance;
+  gPanel.hInstance = GetModuleHandleA("kernel32.dll");
+  SendMessageA(app.panel(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(500, 400));
+  gPanel.hInstance = module;
+  EXPECT_EQ(ClassBackground(app), before);
+  EXPECT_EQ(GetObjectType(before), static_cast<DWORD>(OBJ_BRUSH)) << "the kept brush was deleted";
+  EXPECT_EQ(PaintedPanel(app, WM_ERASEBKGND).at(3, 3), A);
+}
+
 TEST_F(Background, BadDropsChangeNothing) {
   std::string dir = TempDir();
   struct Bad {
@@ -151,6 +169,11 @@ TEST_F(Background, BadDropsChangeNothing) {
   LONG huge = 100000;
   memcpy(&hugeHeader[sizeof(BITMAPFILEHEADER) + 4], &huge, 4);  // width
   memcpy(&hugeHeader[sizeof(BITMAPFILEHEADER) + 8], &huge, 4);  // height
+  // 8 bits per pixel name a colour table of 256 entries that the file does
+  // not hold: the loader would read the colours from past its end.
+  std::string shortColourTable = good;
+  WORD eightBits = 8;
+  memcpy(&shortColourTable[sizeof(BITMAPFILEHEADER) + 14], &eightBits, 2);
   // The longest path the buffer takes names a text file; one character more
   // would be cut, so a longer path is refused even where its first 259
   // characters name a good bitmap.
@@ -161,6 +184,7 @@ TEST_F(Background, BadDropsChangeNothing) {
       {"zero bytes", dir + "empty.bmp", "", true},
       {"truncated", dir + "truncated.bmp", good.substr(0, 40), true},
       {"huge header", dir + "huge.bmp", hugeHeader, true},
+      {"short colour table", dir + "short-colours.bmp", shortColourTable, true},
       {"missing", dir + "does-not-exist.bmp", "", false},
       {"259 characters, not a bitmap", longText, "text", true},
       {"longer than the buffer", longName + "-more-characters-past-the-limit.bmp", "", false},

@@ -11,6 +11,9 @@ using Capture = PanelTest;
 using Layering = PanelTest;
 using PictureView = PanelTest;
 
+// A side past what any window or bitmap may have.
+const int kHugeSide = 100000;
+
 
 
 
@@ -105,6 +108,74 @@ TEST_F(Capture, UpdateLayeredWindowOfAnotherProcessLeavesTheClipboard) {
   DestroyWindow(target);
 }
 
+// A window that lets itself be sized to nothing, or past the screen.
+LRESULT CALLBACK GrowingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETMINMAXINFO) {
+    MINMAXINFO *info = reinterpret_cast<MINMAXINFO *>(lParam);
+    info->ptMinTrackSize = POINT{0, 0};
+    info->ptMaxSize = info->ptMaxTrackSize = POINT{kHugeSide, kHugeSide};
+    return 0;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+HWND PinnedTargetOfSize(const PanelProcess &app, int width, int height) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = GrowingProc;
+  wc.hInstance = GetModuleHandleA(0);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+  wc.lpszClassName = "LumipaneGrowingTarget";
+  RegisterClassA(&wc);
+  TargetOptions o;
+  o.className = wc.lpszClassName;
+  HWND target = app.PinnedTarget(o);
+  SetWindowPos(target, 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump(100);
+  return target;
+}
+
+// No bitmap can hold the capture: the report says the capture failed and
+// the clipboard keeps what it had.
+TEST_F(Capture, TargetTooLargeForABitmapLeavesTheClipboard) {
+  HWND target = PinnedTargetOfSize(app, kHugeSide, kHugeSide);
+  // The system may cap a window's size, but not below 32,000 pixels a side:
+  // 4 GB at four bytes a pixel.
+  ASSERT_GE(WindowSize(target).cx, 32000);
+  ASSERT_GE(WindowSize(target).cy, 32000);
+  for (int method : {IDC_BITBLT, IDC_WM_PRINT, IDC_PRINTWINDOW, IDC_ALPHAPRINTWINDOW}) {
+    PutTextOnClipboard("keep me");
+    app.Click(method);
+    EXPECT_EQ(app.ReportedResult(), " rv: 0") << method;
+    EXPECT_EQ(ClipboardText(), "keep me") << method;
+  }
+  // A capture that fits still works afterwards.
+  SetWindowPos(target, 0, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump(100);
+  app.Click(IDC_BITBLT);
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(ReadClipboard().size.cx, 200);
+  DestroyWindow(target);
+}
+
+// An empty capture has no picture: the system's stock 1x1 bitmap that a
+// zero-sized bitmap request gives never reaches the clipboard.
+TEST_F(Capture, TargetOfZeroSizeLeavesTheClipboard) {
+  for (SIZE size : {SIZE{0, 0}, SIZE{0, 50}, SIZE{50, 0}}) {
+    HWND target = PinnedTargetOfSize(app, size.cx, size.cy);
+    ASSERT_EQ(WindowSize(target).cx, size.cx);
+    ASSERT_EQ(WindowSize(target).cy, size.cy);
+    for (int method : {IDC_BITBLT, IDC_WM_PRINT}) {
+      PutTextOnClipboard("keep me");
+      app.Click(method);
+      EXPECT_EQ(ClipboardText(), "keep me") << method << " " << size.cx << "x" << size.cy;
+      EXPECT_FALSE(ReadClipboard().present) << method;
+    }
+    EXPECT_TRUE(IsWindow(app.panel()));
+    DestroyWindow(target);
+    app.Pin(false);
+  }
+}
+
 TEST_F(Capture, PaintDesktopReportsItsResult) {
   HWND target = app.PinnedTarget(TargetOptions());
   for (int id : {IDC_PAINTDESKTOP_NC, IDC_PAINTDESKTOP_C}) {
@@ -185,6 +256,83 @@ TEST_F(Layering, AlphaPrintRestoresTheTopLevelWindow) {
   EXPECT_EQ(a.alpha, 222);
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
   DestroyWindow(target);
+}
+
+// A window that was layered before AlphaPrintWindow looks as before after
+// it: its own attributes come back exactly, not alpha 0.
+TEST_F(Layering, AlphaPrintGivesALayeredWindowItsAttributesBack) {
+  struct Look {
+    const char *what;
+    COLORREF key;
+    BYTE alpha;
+    DWORD flags;
+  };
+  const Look looks[] = {
+      {"alpha", RGB(0, 0, 0), 128, LWA_ALPHA},
+      {"colour key", RGB(40, 120, 200), 0, LWA_COLORKEY},
+      {"both", RGB(1, 2, 3), 77, LWA_ALPHA | LWA_COLORKEY},
+  };
+  TargetOptions o;
+  o.exStyle = WS_EX_LAYERED;
+  HWND target = app.PinnedTarget(o);
+  for (const Look &look : looks) {
+    ASSERT_TRUE(SetLayeredWindowAttributes(target, look.key, look.alpha, look.flags));
+    app.Click(IDC_ALPHAPRINTWINDOW);
+    EXPECT_EQ(GetWindowLongA(target, GWL_EXSTYLE) & WS_EX_LAYERED, WS_EX_LAYERED) << look.what;
+    Attributes a = LayeredAttributes(target);
+    ASSERT_TRUE(a.ok) << look.what;
+    EXPECT_EQ(a.flags, look.flags) << look.what;
+    if (look.flags & LWA_ALPHA) EXPECT_EQ(a.alpha, look.alpha) << look.what;
+    if (look.flags & LWA_COLORKEY) EXPECT_EQ(a.key, look.key) << look.what;
+  }
+  DestroyWindow(target);
+}
+
+// A window whose picture comes from its own UpdateLayeredWindow has no
+// attributes to give back; afterwards it can still update itself, which
+// layered attributes would forbid.
+TEST_F(Layering, AlphaPrintLeavesAnUpdatedLayeredWindowUpdatable) {
+  TargetOptions o;
+  o.exStyle = WS_EX_LAYERED;
+  HWND target = app.PinnedTarget(o);
+  auto updateItself = [&] {
+    HDC screen = GetDC(0);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 300, 220);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SIZE size = {300, 220};
+    POINT origin = {0, 0};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, 0};
+    BOOL ok = UpdateLayeredWindow(target, screen, 0, &size, memory, &origin, 0, &blend, ULW_ALPHA);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(0, screen);
+    return ok;
+  };
+  ASSERT_TRUE(updateItself());
+  app.Click(IDC_ALPHAPRINTWINDOW);
+  EXPECT_EQ(GetWindowLongA(target, GWL_EXSTYLE) & WS_EX_LAYERED, WS_EX_LAYERED);
+  EXPECT_FALSE(LayeredAttributes(target).ok);
+  EXPECT_TRUE(updateItself());
+  DestroyWindow(target);
+}
+
+// The panel made layered and pinned as its own target stays visible.
+TEST_F(Layering, AlphaPrintOfTheLayeredPanelItselfKeepsItVisible) {
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2)));
+  app.Pin(true);
+  app.Click(IDC_WS_EX_LAYERED);
+  app.Click(IDC_SETLAYERED);
+  ASSERT_EQ(LayeredAttributes(app.panel()).alpha, 222);
+  app.Click(IDC_ALPHAPRINTWINDOW);
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  Attributes a = LayeredAttributes(app.panel());
+  EXPECT_TRUE(a.ok);
+  EXPECT_EQ(a.alpha, 222);
+  EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
 }
 
 // With layered attributes set, UpdateLayeredWindow fails: the test uses

@@ -49,6 +49,33 @@ TEST_F(Styles, CheckBoxesMirrorThePinnedTarget) {
   DestroyWindow(target);
 }
 
+// A class belongs to its process: the system refuses the panel's change of
+// another process's class style, and the next tick shows the real bit again,
+// whichever way the click went.
+TEST_F(Styles, RefusedClassStyleShowsTheRealBitAgain) {
+  WNDCLASSA wc = {};
+  wc.style = CS_OWNDC;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(0);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+  wc.lpszClassName = "LumipaneOwnDcTarget";
+  RegisterClassA(&wc);
+  TargetOptions withOwnDc;
+  withOwnDc.className = wc.lpszClassName;
+  for (const TargetOptions &o : {TargetOptions(), withOwnDc}) {
+    HWND target = app.PinnedTarget(o);
+    const DWORD word = GetClassLongA(target, GCL_STYLE);
+    const LRESULT real = (word & CS_OWNDC) ? BST_CHECKED : BST_UNCHECKED;
+    ASSERT_TRUE(WaitUntil([&] { return app.Checked(IDC_CS_OWNDC) == real; }, 2000));
+    app.Click(IDC_CS_OWNDC);
+    EXPECT_EQ(GetClassLongA(target, GCL_STYLE), word) << "the class changed";
+    EXPECT_TRUE(WaitUntil([&] { return app.Checked(IDC_CS_OWNDC) == real; }, 2000))
+        << "the box kept the refused bit";
+    DestroyWindow(target);
+    app.Pin(false);
+  }
+}
+
 TEST_F(Styles, ClickWritesTheExtendedBitIntoTheTarget) {
   HWND target = app.PinnedTarget(TargetOptions());
   const int ids[] = {IDC_WS_EX_TRANSPARENT, IDC_WS_EX_COMPOSITED, IDC_WS_EX_NOACTIVATE,
