@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/: each target sets up what it needs.
-.PHONY: run test build setup screenshot bench smoke32
+.PHONY: run test build setup screenshot bench
 
 run: build
 	scripts/run.sh
@@ -18,6 +18,3 @@ screenshot:
 
 bench:
 	scripts/bench.sh
-
-smoke32:
-	scripts/smoke32.sh

@@ -28,7 +28,9 @@ add_executable(unit_tests
   tests/unit/text_format_test.cpp
   tests/unit/report_test.cpp
   tests/unit/routing_test.cpp
-  tests/unit/geometry_test.cpp
+  tests/unit/frame_geometry_test.cpp
+  tests/unit/pan_test.cpp
+  tests/unit/chrome_test.cpp
   tests/unit/style_bits_test.cpp
   tests/unit/panel_state_test.cpp
   tests/unit/resources_test.cpp

@@ -14,16 +14,16 @@ struct MessageRow {
 };
 
 const MessageRow kMessageRows[] = {
-    {WM_CLOSE, Op::ShutDown, Reply::True},
-    {WM_INITDIALOG, Op::StartUp, Reply::True},
+    {WM_CLOSE, Op::PanelShutDown, Reply::True},
+    {WM_INITDIALOG, Op::PanelStartUp, Reply::True},
     {WM_TIMER, Op::ProbeTick, Reply::True},
-    {WM_DROPFILES, Op::DropFiles, Reply::True},
+    {WM_DROPFILES, Op::DropBackground, Reply::True},
     {WM_LBUTTONDBLCLK, Op::RefitBackground, Reply::True},
     {WM_HSCROLL, Op::AlphaChanged, Reply::True},
-    {WM_PAINT, Op::Paint, Reply::True},
+    {WM_PAINT, Op::PaintPanel, Reply::True},
     {WM_SETTEXT, Op::DefaultThenReproject, Reply::True},
     {WM_SIZE, Op::DefaultThenReproject, Reply::True},
-    {WM_ACTIVATE, Op::Activate, Reply::True},
+    {WM_ACTIVATE, Op::FocusTrackbar, Reply::True},
     {WM_LBUTTONDOWN, Op::PanStart, Reply::True},
     {WM_MOUSEMOVE, Op::PanStep, Reply::True},
     {WM_LBUTTONUP, Op::PanEnd, Reply::True},
@@ -41,8 +41,8 @@ struct HitRow {
 
 const HitRow kHitRows[] = {
     {WM_NCLBUTTONDBLCLK, HTCAPTION, Op::MaximiseRestore},
-    {WM_NCRBUTTONDOWN, HTCLOSE, Op::ToggleHelpButton},
-    {WM_NCRBUTTONDOWN, HTMAXBUTTON, Op::ToggleResizing},
+    {WM_NCRBUTTONDOWN, HTCLOSE, Op::ToggleHelpButtonOfPanel},
+    {WM_NCRBUTTONDOWN, HTMAXBUTTON, Op::ToggleResizingOfPanel},
 };
 
 // System-menu items, compared with the whole wParam. The four that mirror a
@@ -54,8 +54,8 @@ struct SysCommandRow {
 };
 
 const SysCommandRow kSysCommandRows[] = {
-    {IDM_ABOUT, Op::About, 0},
-    {IDM_WS_CAPTION, Op::ToggleCaption, 0},
+    {IDM_ABOUT, Op::ShowAbout, 0},
+    {IDM_WS_CAPTION, Op::ToggleTargetCaption, 0},
     {IDM_UPDATELAYERED, Op::ClickControl, IDC_UPDATELAYERED},
     {IDM_SETLAYERED, Op::ClickControl, IDC_SETLAYERED},
     {IDM_WS_EX_COMPOSITED, Op::ClickControl, IDC_WS_EX_COMPOSITED},
@@ -72,15 +72,15 @@ struct CommandRow {
 };
 
 const CommandRow kCommandRows[] = {
-    {IDC_PRINTWINDOW, IDC_BITBLT_CAPTUREBLT, Op::Capture},
-    {IDC_UPDATELAYERED, IDC_UPDATELAYERED, Op::Capture},
-    {IDC_PRINTWINDOW_M, IDC_PRINTWINDOW_M, Op::Capture},
+    {IDC_PRINTWINDOW, IDC_BITBLT_CAPTUREBLT, Op::CaptureTarget},
+    {IDC_UPDATELAYERED, IDC_UPDATELAYERED, Op::CaptureTarget},
+    {IDC_PRINTWINDOW_M, IDC_PRINTWINDOW_M, Op::CaptureTarget},
     {IDC_WS_EX_LAYERED, IDC_COLORKEY, Op::StyleToggle},
-    {IDC_PAINTDESKTOP_NC, IDC_PAINTDESKTOP_C, Op::PaintDesktop},
+    {IDC_PAINTDESKTOP_NC, IDC_PAINTDESKTOP_C, Op::PaintDesktopInto},
     {IDC_SETLAYERED, IDC_SETLAYERED, Op::SetLayered},
-    {IDC_ALPHAPRINTWINDOW, IDC_ALPHAPRINTWINDOW, Op::AlphaPrint},
-    {IDC_FRAME_NONE, IDC_FRAME_NONE, Op::FrameHide},
-    {IDC_FRAME_BLACK, IDC_FRAME_KEY, Op::FrameColor},
+    {IDC_ALPHAPRINTWINDOW, IDC_ALPHAPRINTWINDOW, Op::AlphaPrintCapture},
+    {IDC_FRAME_NONE, IDC_FRAME_NONE, Op::HideFrame},
+    {IDC_FRAME_BLACK, IDC_FRAME_KEY, Op::ChooseFrameColor},
 };
 
 Route RouteSysCommand(WPARAM item) {

@@ -7,32 +7,32 @@
 
 enum class Op : unsigned char {
   None,
-  ShutDown,
-  StartUp,
+  PanelShutDown,
+  PanelStartUp,
   ProbeTick,
-  DropFiles,
+  DropBackground,
   RefitBackground,
   AlphaChanged,
-  Paint,
+  PaintPanel,
   DefaultThenReproject,
-  Activate,
+  FocusTrackbar,
   PanStart,
   PanStep,
   PanEnd,
   HidePicture,
   MaximiseRestore,
-  ToggleHelpButton,
-  ToggleResizing,
-  About,
-  ToggleCaption,
-  ClickControl,  // a system-menu item that clicks its control (Route::control)
-  Capture,       // CaptureTarget(Route::control)
-  StyleToggle,   // StyleToggle(Route::control, lParam)
-  PaintDesktop,  // PaintDesktopInto(Route::control)
+  ToggleHelpButtonOfPanel,
+  ToggleResizingOfPanel,
+  ShowAbout,
+  ToggleTargetCaption,
+  ClickControl,      // a system-menu item that clicks its control (Route::control)
+  CaptureTarget,     // CaptureTarget(Route::control)
+  StyleToggle,       // StyleToggle(Route::control, lParam)
+  PaintDesktopInto,  // PaintDesktopInto(Route::control)
   SetLayered,
-  AlphaPrint,
-  FrameHide,
-  FrameColor,  // choose the frame brush of Route::control and show the frame
+  AlphaPrintCapture,
+  HideFrame,
+  ChooseFrameColor,  // choose the frame brush of Route::control and show the frame
   ColorEdit,
   ColorDialog,
   ColorStatic,

@@ -37,7 +37,7 @@ bool HoldsWholeBitmap(const char *path) {
   return ok && IsWholeBitmapFile(header, read, size);
 }
 
-void FrameChanged() {
+void ChromeChanged() {
   SetWindowPos(gPanel.hwndPanel, 0, 0, 0, 0, 0, SWP_STYLE_CHANGED);
 }
 
@@ -96,18 +96,18 @@ void MaximiseRestore() {
 }
 
 void ToggleHelpButtonOfPanel() {
-  FrameStyles styles = {static_cast<DWORD>(GetWindowLongA(gPanel.hwndPanel, GWL_STYLE)),
+  ChromeStyles styles = {static_cast<DWORD>(GetWindowLongA(gPanel.hwndPanel, GWL_STYLE)),
                         static_cast<DWORD>(GetWindowLongA(gPanel.hwndPanel, GWL_EXSTYLE))};
-  styles = ToggleHelpButton(styles);
+  styles = WithHelpButtonToggled(styles);
   SetWindowLongA(gPanel.hwndPanel, GWL_STYLE, static_cast<LONG>(styles.style));
   SetWindowLongA(gPanel.hwndPanel, GWL_EXSTYLE, static_cast<LONG>(styles.exStyle));
-  FrameChanged();
+  ChromeChanged();
 }
 
 void ToggleResizingOfPanel() {
   DWORD style = static_cast<DWORD>(GetWindowLongA(gPanel.hwndPanel, GWL_STYLE));
-  SetWindowLongA(gPanel.hwndPanel, GWL_STYLE, static_cast<LONG>(ToggleResizing(style)));
-  FrameChanged();
+  SetWindowLongA(gPanel.hwndPanel, GWL_STYLE, static_cast<LONG>(WithResizingToggled(style)));
+  ChromeChanged();
 }
 
 void FocusTrackbar() { SetFocus(gPanel.hwndAlpha); }

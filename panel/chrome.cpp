@@ -1,6 +1,6 @@
 #include "panel/chrome.h"
 
-FrameStyles ToggleHelpButton(FrameStyles s) {
+ChromeStyles WithHelpButtonToggled(ChromeStyles s) {
   const DWORD boxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
   if (!(s.exStyle & WS_EX_CONTEXTHELP)) {
     s.exStyle |= WS_EX_CONTEXTHELP;
@@ -15,7 +15,7 @@ FrameStyles ToggleHelpButton(FrameStyles s) {
   return s;
 }
 
-DWORD ToggleResizing(DWORD style) {
+DWORD WithResizingToggled(DWORD style) {
   const DWORD bits = WS_THICKFRAME | WS_MAXIMIZEBOX;
   return (style & WS_THICKFRAME) ? (style & ~bits) : (style | bits);
 }

@@ -4,7 +4,7 @@
 
 #include "core/win_types.h"
 
-struct FrameStyles {
+struct ChromeStyles {
   DWORD style;
   DWORD exStyle;
 };
@@ -12,8 +12,8 @@ struct FrameStyles {
 // Right click on the close button: switching the context-help button on
 // takes the minimise and maximise boxes away; switching it off gives back
 // both boxes to a resizable panel, only the minimise box to a fixed one.
-FrameStyles ToggleHelpButton(FrameStyles styles);
+ChromeStyles WithHelpButtonToggled(ChromeStyles styles);
 
 // Right click on the maximise button: the resizing frame and the maximise
 // box go and come back together.
-DWORD ToggleResizing(DWORD style);
+DWORD WithResizingToggled(DWORD style);

@@ -18,35 +18,35 @@ namespace {
 HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (route.op) {
     case Op::None: break;
-    case Op::ShutDown: PanelShutDown(hwnd); break;
-    case Op::StartUp: PanelStartUp(hwnd); break;
+    case Op::PanelShutDown: PanelShutDown(hwnd); break;
+    case Op::PanelStartUp: PanelStartUp(hwnd); break;
     case Op::ProbeTick: ProbeTick(); break;
-    case Op::DropFiles: DropBackground(reinterpret_cast<HDROP>(wParam)); break;
+    case Op::DropBackground: DropBackground(reinterpret_cast<HDROP>(wParam)); break;
     case Op::RefitBackground: RefitBackground(); break;
     case Op::AlphaChanged: AlphaChanged(); break;
-    case Op::Paint: PaintPanel(reinterpret_cast<HDC>(wParam)); break;
+    case Op::PaintPanel: PaintPanel(reinterpret_cast<HDC>(wParam)); break;
     case Op::DefaultThenReproject:
       DefWindowProcA(hwnd, message, wParam, lParam);
       ReprojectPanel();
       break;
-    case Op::Activate: FocusTrackbar(); break;
+    case Op::FocusTrackbar: FocusTrackbar(); break;
     case Op::PanStart: PanStart(lParam); break;
     case Op::PanStep: PanStep(lParam); break;
     case Op::PanEnd: PanEnd(); break;
     case Op::HidePicture: HidePicture(); break;
     case Op::MaximiseRestore: MaximiseRestore(); break;
-    case Op::ToggleHelpButton: ToggleHelpButtonOfPanel(); break;
-    case Op::ToggleResizing: ToggleResizingOfPanel(); break;
-    case Op::About: ShowAbout(); break;
-    case Op::ToggleCaption: ToggleTargetCaption(); break;
+    case Op::ToggleHelpButtonOfPanel: ToggleHelpButtonOfPanel(); break;
+    case Op::ToggleResizingOfPanel: ToggleResizingOfPanel(); break;
+    case Op::ShowAbout: ShowAbout(); break;
+    case Op::ToggleTargetCaption: ToggleTargetCaption(); break;
     case Op::ClickControl: SendDlgItemMessageA(hwnd, route.control, BM_CLICK, 0, 0); break;
-    case Op::Capture: CaptureTarget(route.control); break;
+    case Op::CaptureTarget: CaptureTarget(route.control); break;
     case Op::StyleToggle: StyleToggle(route.control, reinterpret_cast<HWND>(lParam)); break;
-    case Op::PaintDesktop: PaintDesktopInto(route.control); break;
+    case Op::PaintDesktopInto: PaintDesktopInto(route.control); break;
     case Op::SetLayered: SetLayered(); break;
-    case Op::AlphaPrint: AlphaPrintCapture(); break;
-    case Op::FrameHide: HideFrame(); break;
-    case Op::FrameColor: ChooseFrameColor(route.control); break;
+    case Op::AlphaPrintCapture: AlphaPrintCapture(); break;
+    case Op::HideFrame: HideFrame(); break;
+    case Op::ChooseFrameColor: ChooseFrameColor(route.control); break;
     case Op::ColorEdit: return ColorEdit(reinterpret_cast<HDC>(wParam));
     case Op::ColorDialog: return gPanel.hbrBackground;
     case Op::ColorStatic:

@@ -5,12 +5,18 @@
 # Display mode: Wine's virtual desktop (1280x1024). It draws window frames,
 # so non-client hit tests, captions and caption buttons behave, and it gives
 # focus and raising; plain Xvfb without a desktop draws no frames at all.
+#
+# The prefix holds both halves of Wine (64-bit, with the 32-bit half in
+# syswow64), so the 64-bit test programs and the 32-bit panel share one
+# wineserver. It is made once per machine and Wine version, outside the
+# checkout, where every clone and CI reuse it.
 
 lumipane_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-export WINEPREFIX=${LUMIPANE_WINEPREFIX:-$lumipane_root/build/wine-prefix}
+wine=/usr/lib/wine/wine64
+wine_version=$("$wine" --version | tr -c 'A-Za-z0-9.\n-' '_')
+export WINEPREFIX=${LUMIPANE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/lumipane/prefix-$wine_version}
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
 
 start_display() {
   local fifo display
@@ -22,23 +28,42 @@ start_display() {
   export DISPLAY=:$display
 }
 
+# The prefix is made under a temporary name and moved into place only when
+# complete, so an interrupted run never leaves a half-made one to be reused.
 make_prefix() {
-  if [ ! -f "$WINEPREFIX/.lumipane-ready" ]; then
-    echo "wine: making the prefix $WINEPREFIX (once)"
-    rm -rf "$WINEPREFIX"
+  [ -d "$WINEPREFIX" ] && return
+  local building
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  rm -rf "$WINEPREFIX".building.*
+  building=$(mktemp -d "$WINEPREFIX.building.XXXXXX")
+  echo "wine: making the prefix $WINEPREFIX (once per machine, about two minutes)"
+  local start=$SECONDS
+  (
+    export WINEPREFIX=$building
     "$wine" wineboot -i >/dev/null 2>&1
     /usr/lib/wine/wineserver -w
     "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
     /usr/lib/wine/wineserver -w
-    touch "$WINEPREFIX/.lumipane-ready"
-  fi
+  )
+  [ -f "$building/drive_c/windows/syswow64/kernel32.dll" ] ||
+    { echo "wine: the prefix has no 32-bit half (syswow64)"; rm -rf "$building"; return 1; }
+  mv -T "$building" "$WINEPREFIX"
+  echo "wine: prefix made in $((SECONDS - start)) s"
 }
 
-# Starts Wine's desktop and services now, detached from any output pipe.
+# Starts Wine's desktop and services now, detached from any output pipe, and
+# waits until its window is on the display, so that no test starts a program
+# while Wine is still starting.
 start_desktop() {
   "$wine" explorer.exe /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1 &
-  sleep 2
+  local waited
+  for waited in $(seq 600); do
+    xwininfo -root -children 2>/dev/null | grep -q '"Default - Wine desktop"' && return 0
+    sleep 0.1
+  done
+  echo "wine: the virtual desktop did not appear within 60 s"
+  return 1
 }
 
 # For the commands that build first: packages, builds, then the session.
@@ -52,12 +77,14 @@ prepare_and_start_wine_session() {
 start_wine_session() {
   start_display
   trap stop_display EXIT
-  make_prefix
+  make_prefix || return 1
   /usr/lib/wine/wineserver -p  # one server for the whole run
   start_desktop
+  sleep 1  # the desktop's services settle
 }
 
 stop_display() {
   /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+  /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
 }

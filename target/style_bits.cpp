@@ -23,7 +23,7 @@ DWORD ApplyCheck(DWORD word, DWORD bit, bool checked) {
   return checked ? (word | bit) : (word & ~bit);
 }
 
-CaptionToggle ToggleCaption(UINT menuState, DWORD style) {
+CaptionToggle WithCaptionToggled(UINT menuState, DWORD style) {
   CaptionToggle result = {style, menuState};
   if (menuState == MF_CHECKED) {
     result.style = style & ~static_cast<DWORD>(WS_CAPTION);

@@ -31,4 +31,4 @@ struct CaptionToggle {
   DWORD style;
   UINT menuState;
 };
-CaptionToggle ToggleCaption(UINT menuState, DWORD style);
+CaptionToggle WithCaptionToggled(UINT menuState, DWORD style);

@@ -74,7 +74,7 @@ void StyleToggle(UINT id, HWND checkBox) {
 void ToggleTargetCaption() {
   UINT state = GetMenuState(gPanel.hSysMenu, IDM_WS_CAPTION, MF_BYCOMMAND);
   DWORD style = static_cast<DWORD>(GetWindowLongA(gPanel.hwndTarget, GWL_STYLE));
-  CaptionToggle toggle = ToggleCaption(state, style);
+  CaptionToggle toggle = WithCaptionToggled(state, style);
   SetWindowLongA(gPanel.hwndTarget, GWL_STYLE, static_cast<LONG>(toggle.style));
   SetWindowPos(gPanel.hwndTarget, 0, 0, 0, 0, 0, SWP_STYLE_CHANGED_NOACTIVATE);
   CheckMenuItem(gPanel.hSysMenu, IDM_WS_CAPTION, toggle.menuState);

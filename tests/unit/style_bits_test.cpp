@@ -44,22 +44,22 @@ TEST(StyleBits, ACheckSetsOrClearsOnlyItsBit) {
 
 TEST(CaptionToggle, TheMarkRecordsTheLastToggle) {
   const DWORD framed = 0x14CF0000;  // overlapped window with a caption
-  CaptionToggle off = ToggleCaption(MF_CHECKED, framed);
+  CaptionToggle off = WithCaptionToggled(MF_CHECKED, framed);
   EXPECT_EQ(off.style, framed & 0xFF3FFFFFu);
   EXPECT_EQ(off.menuState, static_cast<UINT>(MF_UNCHECKED));
-  CaptionToggle on = ToggleCaption(off.menuState, off.style);
+  CaptionToggle on = WithCaptionToggled(off.menuState, off.style);
   EXPECT_EQ(on.style, framed);
   EXPECT_EQ(on.menuState, static_cast<UINT>(MF_CHECKED));
 
   // The first use on a window without a caption removes nothing.
-  CaptionToggle bare = ToggleCaption(MF_CHECKED, 0x94000000);
+  CaptionToggle bare = WithCaptionToggled(MF_CHECKED, 0x94000000);
   EXPECT_EQ(bare.style, 0x94000000u);
   EXPECT_EQ(bare.menuState, static_cast<UINT>(MF_UNCHECKED));
 }
 
 TEST(CaptionToggle, AnyOtherMenuStateChangesNothing) {
   for (UINT state : {0xFFFFFFFFu, 0x9u, 0x1u, 0x3u}) {
-    CaptionToggle t = ToggleCaption(state, 0x14CF0000);
+    CaptionToggle t = WithCaptionToggled(state, 0x14CF0000);
     EXPECT_EQ(t.style, 0x14CF0000u) << state;
     EXPECT_EQ(t.menuState, state);
   }

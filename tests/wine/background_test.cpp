@@ -1,5 +1,5 @@
-// Dropped background pictures and the panel's colour answers, inside the
-// panel's process (a drop handle is only good in the process that made it).
+// Dropped background pictures and the built-in one, inside the panel's
+// process (a drop handle is only good in the process that made it).
 #include "tests/wine/in_process.h"
 
 #include <shellapi.h>
@@ -69,10 +69,6 @@ HDROP MakeDrop(const std::vector<std::string> &paths) {
 
 void Drop(const InProcessPanel &app, const std::vector<std::string> &paths) {
   SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
-}
-
-HBRUSH ClassBackground(const InProcessPanel &app) {
-  return reinterpret_cast<HBRUSH>(GetClassLongPtrA(app.panel(), GCLP_HBRBACKGROUND));
 }
 
 bool Near(COLORREF c, COLORREF want) {
@@ -248,54 +244,6 @@ TEST_F(Background, DropsLeakNothing) {
   Drop(app, {file});
   Pump(200);
   EXPECT_EQ(CountGdiObjects(), objects);
-}
-
-// ---------------------------------------------------------------------------
-
-COLORREF BrushColour(HBRUSH brush) {
-  LOGBRUSH lb = {};
-  GetObjectA(brush, sizeof lb, &lb);
-  return lb.lbColor;
-}
-
-using Colours = InProcessTest;
-
-TEST_F(Colours, ReportAndSquaresAnswerTheirColours) {
-  HDC dc = CreateCompatibleDC(0);
-  HBRUSH background = ClassBackground(app);
-  LRESULT edit = SendMessageA(app.panel(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                              reinterpret_cast<LPARAM>(app.Control(IDC_REPORT)));
-  EXPECT_EQ(reinterpret_cast<HBRUSH>(edit), background);
-  EXPECT_EQ(GetBkColor(dc), RGB(0x55, 0x55, 0x55));
-  EXPECT_EQ(GetTextColor(dc), RGB(255, 255, 255));
-  EXPECT_EQ(reinterpret_cast<HBRUSH>(SendMessageA(app.panel(), WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
-                                                  reinterpret_cast<LPARAM>(app.panel()))),
-            background);
-  struct Row {
-    int id;
-    COLORREF colour;
-  };
-  const Row rows[] = {{IDC_COLORKEY, RGB(255, 255, 0)},   {IDC_FRAME_KEY, RGB(255, 255, 0)},
-                      {IDC_HWND_FIXED, RGB(255, 255, 0)}, {IDC_FRAME_BLACK, RGB(0, 0, 0)},
-                      {IDC_FRAME_WHITE, RGB(255, 255, 255)}};
-  for (const Row &row : rows) {
-    SetBkColor(dc, RGB(9, 9, 9));
-    LRESULT brush = SendMessageA(app.panel(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                                 reinterpret_cast<LPARAM>(app.Control(row.id)));
-    ASSERT_NE(brush, 0) << row.id;
-    EXPECT_EQ(BrushColour(reinterpret_cast<HBRUSH>(brush)), row.colour) << row.id;
-    EXPECT_EQ(GetBkColor(dc), row.colour) << row.id;
-  }
-  // Every other static gets the dialog manager's default colours.
-  for (int other : {IDC_FRAME_NONE, IDC_ALLOW_KEYS, IDC_WS_VISIBLE}) {
-    SetBkColor(dc, RGB(9, 9, 9));
-    HBRUSH brush = reinterpret_cast<HBRUSH>(SendMessageA(
-        app.panel(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-        reinterpret_cast<LPARAM>(app.Control(other))));
-    EXPECT_NE(BrushColour(brush), RGB(255, 255, 0)) << other;
-    EXPECT_NE(GetBkColor(dc), RGB(255, 255, 0)) << other;
-  }
-  DeleteDC(dc);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 void Pump(DWORD ms) {
   DWORD start = GetTickCount();
@@ -59,12 +60,20 @@ std::vector<std::string> SplitLines(const std::string &text) {
   }
 }
 
+std::string LineOf(const std::string &report, size_t index) {
+  std::vector<std::string> lines = SplitLines(report);
+  return index < lines.size() ? lines[index] : "";
+}
+
 // ---------------------------------------------------------------------------
 // The panel process
 
 namespace {
 
+// The program under test: LUMIPANE_EXE when set (the i686 build, as a
+// Windows path), otherwise the lumipane.exe built next to this program.
 std::string ProgramPath() {
+  if (const char *exe = getenv("LUMIPANE_EXE")) return exe;
   char path[MAX_PATH];
   GetModuleFileNameA(0, path, MAX_PATH);
   std::string dir(path);
@@ -105,81 +114,118 @@ PanelProcess::~PanelProcess() {
   }
 }
 
-bool PanelProcess::Start() {
+::testing::AssertionResult PanelProcess::Start() {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   std::string path = ProgramPath();
   std::vector<char> command(path.begin(), path.end());
   command.push_back('\0');
+  DWORD start = GetTickCount();
   if (!CreateProcessA(path.c_str(), command.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process_))
-    return false;
+    return ::testing::AssertionFailure() << "CreateProcess(" << path << ") failed with error "
+                                         << GetLastError() << " after "
+                                         << GetTickCount() - start << " ms";
   pid_ = process_.dwProcessId;
   std::string caption = std::to_string(pid_) + " - LUMIPANE";
-  WaitUntil([&] { return (panel_ = FindTopLevel(caption)) != 0; }, 20000);
+  // Started under emulation, the 32-bit panel takes longer to appear.
+  WaitUntil([&] { return (panel_ = FindTopLevel(caption)) != 0; }, 60000);
   // The first tick publishes the first report.
-  return panel_ && WaitUntil([&] { return !Report().empty(); }, 10000);
+  if (panel_ && WaitUntil([&] { return !Report().empty(); }, 10000))
+    return ::testing::AssertionSuccess();
+  DWORD code = 0;
+  GetExitCodeProcess(process_.hProcess, &code);
+  return ::testing::AssertionFailure()
+         << (panel_ ? "the panel showed no report" : "no window captioned \"" + caption + "\"")
+         << " after " << GetTickCount() - start << " ms; the process "
+         << (code == STILL_ACTIVE ? std::string("is still running")
+                                  : "exited with code " + std::to_string(code));
 }
 
 DWORD PanelProcess::Close() {
   PostMessageA(panel_, WM_CLOSE, 0, 0);
-  WaitUntil([&] { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }, 10000);
+  return WaitForExit(10000);
+}
+
+DWORD PanelProcess::WaitForExit(DWORD timeoutMs) const {
+  WaitUntil([&] { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs);
   DWORD code = STILL_ACTIVE;
   GetExitCodeProcess(process_.hProcess, &code);
   return code;
 }
 
-std::string PanelProcess::StableReport(DWORD stableMs, DWORD timeoutMs) const {
+std::string PanelDriver::StableReport(DWORD stableMs, DWORD timeoutMs, const char *file,
+                                      int line) const {
   std::string last = Report();
   DWORD since = GetTickCount(), start = since;
-  while (GetTickCount() - start < timeoutMs) {
+  while (GetTickCount() - since < stableMs) {
+    if (GetTickCount() - start >= timeoutMs) {
+      ADD_FAILURE_AT(file, line) << "the report did not stay the same for " << stableMs
+                                 << " ms within " << timeoutMs << " ms; it shows:\n" << last;
+      break;
+    }
     Pump(50);
     std::string now = Report();
     if (now != last) {
       last = now;
       since = GetTickCount();
-    } else if (GetTickCount() - since >= stableMs) {
-      break;
     }
   }
   return last;
 }
 
-void PanelProcess::Click(int id) const {
+void PanelDriver::Click(int id) const {
   // The button presses and releases itself and notifies the panel before
   // the send returns, as for a click of the mouse.
   SendMessageA(Control(id), BM_CLICK, 0, 0);
 }
 
-void PanelProcess::Pin(bool pinned) const {
+void PanelDriver::Pin(bool pinned) const {
   SendMessageA(Control(IDC_HWND_FIXED), BM_SETCHECK, pinned ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-std::string PanelProcess::ReportLine(size_t index) const {
-  std::vector<std::string> lines = SplitLines(StableReport());
-  return index < lines.size() ? lines[index] : "";
+::testing::AssertionResult PanelDriver::PointAt(POINT pt) const {
+  std::string shown = " pt: " + std::to_string(pt.x) + "," + std::to_string(pt.y) + " ";
+  if (WaitUntil([&] {
+        SetCursorPos(pt.x, pt.y);
+        return Report().rfind(shown, 0) == 0;
+      }, 10000))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the report did not show the cursor at " << pt.x << ","
+                                       << pt.y << " within 10 s; its first line: "
+                                       << SplitLines(Report())[0];
 }
 
-std::string PanelProcess::ReportedResult() const {
-  std::string line = ReportLine(2);
-  return line.substr(0, line.find("    a:"));
+std::string PanelDriver::ReportLine(size_t index, const char *file, int line) const {
+  return LineOf(StableReport(400, 5000, file, line), index);
 }
 
-HWND PanelProcess::PinnedTarget(const TargetOptions &options) const {
+std::string PanelDriver::ReportedResult(const char *file, int line) const {
+  std::string text = ReportLine(2, file, line);
+  return text.substr(0, text.find("    a:"));
+}
+
+HWND PanelDriver::PinnedTarget(const TargetOptions &options, const char *file, int line) const {
   HWND target = CreateTarget(options);
-  PointAt(ClientPointOnScreen(target, 40, 40));
-  StableReport();
+  ::testing::AssertionResult pointed = PointAt(ClientPointOnScreen(target, 40, 40));
+  if (!pointed) ADD_FAILURE_AT(file, line) << "pinning a target: " << pointed.message();
+  StableReport(400, 5000, file, line);
   Pin(true);
-  PointAt(POINT{900, 850});
+  pointed = PointAt(POINT{900, 850});
+  if (!pointed) ADD_FAILURE_AT(file, line) << "leaving the pinned target: " << pointed.message();
   return target;
 }
 
-void PanelProcess::MoveTrackbar(int position) const {
+void PanelDriver::Mouse(UINT message, int x, int y) const {
+  SendMessageA(panel_, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
+}
+
+void PanelDriver::MoveTrackbar(int position) const {
   HWND bar = Control(IDC_ALPHA);
   SendMessageA(bar, TBM_SETPOS, TRUE, position);
   SendMessageA(panel_, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(bar));
 }
 
-void PanelTest::SetUp() { ASSERT_TRUE(app.Start()) << "the panel did not open"; }
+void PanelTest::SetUp() { ASSERT_TRUE(app.Start()); }
 
 void PanelTest::TearDown() {
   if (app.panel()) EXPECT_EQ(app.Close(), 0u);
@@ -258,13 +304,6 @@ POINT ClientOffset(HWND window) {
   return POINT{origin.x - rw.left, origin.y - rw.top};
 }
 
-bool PointAt(POINT pt, const std::function<std::string()> &report) {
-  std::string shown = " pt: " + std::to_string(pt.x) + "," + std::to_string(pt.y) + " ";
-  return WaitUntil([&] {
-    SetCursorPos(pt.x, pt.y);
-    return report().rfind(shown, 0) == 0;
-  });
-}
 
 // The click carries its own absolute position, so that it lands where it
 // is meant to even if the cursor was moved back meanwhile.
@@ -320,13 +359,31 @@ void PutTextOnClipboard(const char *text) {
   CloseClipboard();
 }
 
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(0)) return text;
+  if (HANDLE memory = GetClipboardData(CF_TEXT)) {
+    text = static_cast<const char *>(GlobalLock(memory));
+    GlobalUnlock(memory);
+  }
+  CloseClipboard();
+  return text;
+}
+
+SIZE WindowSize(HWND w) {
+  RECT rc;
+  GetWindowRect(w, &rc);
+  return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
 ClipboardPicture ReadClipboard() {
   ClipboardPicture picture;
   if (!OpenClipboard(0)) return picture;
+  picture.present = IsClipboardFormatAvailable(CF_BITMAP) != FALSE;
   HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
   BITMAP info;
-  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
-    picture.present = true;
+  if (bitmap && GetObjectType(bitmap) == OBJ_BITMAP && GetObjectA(bitmap, sizeof info, &info)) {
+    picture.readable = true;
     picture.size = {info.bmWidth, info.bmHeight};
     HDC screen = GetDC(0);
     HDC dc = CreateCompatibleDC(screen);
@@ -341,3 +398,25 @@ ClipboardPicture ReadClipboard() {
   return picture;
 }
 
+bool PanelProcess::Is32Bit() const {
+  BOOL wow64 = FALSE;
+  return sizeof(void *) == 8 && IsWow64Process(process_.hProcess, &wow64) && wow64;
+}
+
+// Wine's clipboard carries a CF_BITMAP between processes as the writer's
+// BITMAP header followed by the bits. The header holds a pointer, 4 bytes in
+// a 32-bit process and 8 in a 64-bit one, so a 64-bit reader takes the first
+// pixels a 32-bit panel put there for that pointer: unless they are black it
+// refuses the data as a DIB section, and otherwise it sees the pixels two
+// places off. Windows converts the bitmap between the two.
+ClipboardPicture PanelProcess::ReadCapture() const {
+  ClipboardPicture picture = ReadClipboard();
+  if (!picture.present || picture.readable) return picture;
+  if (RunningOnWine() && Is32Bit())
+    NoteWineDifference("a 32-bit panel's CF_BITMAP read by a 64-bit process",
+                       "Wine passes the writer's BITMAP layout across processes; only the "
+                       "format's presence is checked");
+  else
+    ADD_FAILURE() << "the clipboard holds a CF_BITMAP that this process cannot read";
+  return picture;
+}

@@ -31,56 +31,10 @@ std::string ClassOf(HWND window);
 
 // The report's six lines (a window text with line breaks adds lines).
 std::vector<std::string> SplitLines(const std::string &text);
+// One line of a report, "" past its end.
+std::string LineOf(const std::string &report, size_t index);
 
-// Moves the cursor and waits until the panel's report shows it there. The
-// cursor is set again while waiting: Wine may put it back where the X
-// pointer was when a new window of the panel appears.
-bool PointAt(POINT pt, const std::function<std::string()> &report);
-
-struct TargetOptions;
-
-// The real lumipane.exe, started next to this test program.
-class PanelProcess {
- public:
-  ~PanelProcess();
-  bool Start();
-  // WM_CLOSE; waits for the process and returns its exit code.
-  DWORD Close();
-  HWND panel() const { return panel_; }
-  DWORD pid() const { return pid_; }
-  HWND Control(int id) const { return GetDlgItem(panel_, id); }
-  std::string Report() const { return TextOf(Control(IDC_REPORT)); }
-  // Waits until the report has stayed the same for stableMs.
-  std::string StableReport(DWORD stableMs = 400, DWORD timeoutMs = 5000) const;
-  LRESULT Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0); }
-  // A click on a panel control, as the user makes it; returns when the
-  // panel has run the control's command.
-  void Click(int id) const;
-  void Pin(bool pinned) const;
-  // The trackbar moved to position, and the panel told of it.
-  void MoveTrackbar(int position) const;
-  bool PointAt(POINT pt) const { return ::PointAt(pt, [this] { return Report(); }); }
-  // A line of the settled report, "" past its end.
-  std::string ReportLine(size_t index) const;
-  // The "rv" field of the settled report, as " rv: 1A2B".
-  std::string ReportedResult() const;
-  // A new target window under the cursor, pinned, and the cursor moved away
-  // from it, as when the user goes over to the panel.
-  HWND PinnedTarget(const TargetOptions &options) const;
-
- private:
-  PROCESS_INFORMATION process_ = {};
-  HWND panel_ = 0;
-  DWORD pid_ = 0;
-};
-
-// Starts the panel for each test and closes it after.
-class PanelTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-  PanelProcess app;
-};
+struct ClipboardPicture;
 
 // A top-level window of the test process that paints itself in one colour
 // (on WM_PAINT and WM_PRINTCLIENT), at a place away from the panel.
@@ -93,6 +47,76 @@ struct TargetOptions {
   HWND parent = 0;
   int id = 0;
   const char *className = 0;  // 0: the test's own class
+};
+
+// What both ways of running the panel share: its window, and the user's
+// ways of reading and driving it. A helper that waits and runs out of time
+// reports the failure at the line that called it, saying what it waited for.
+class PanelDriver {
+ public:
+  HWND panel() const { return panel_; }
+  HWND Control(int id) const { return GetDlgItem(panel_, id); }
+  std::string Report() const { return TextOf(Control(IDC_REPORT)); }
+  // Waits until the report has stayed the same for stableMs.
+  std::string StableReport(DWORD stableMs = 400, DWORD timeoutMs = 5000,
+                           const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
+  LRESULT Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0); }
+  // A click on a panel control, as the user makes it; returns when the
+  // panel has run the control's command.
+  void Click(int id) const;
+  void Pin(bool pinned) const;
+  // The trackbar moved to position, and the panel told of it.
+  void MoveTrackbar(int position) const;
+  // A mouse message over the panel's free client area, in client
+  // coordinates, with the left button down except for WM_LBUTTONUP.
+  void Mouse(UINT message, int x, int y) const;
+  // Moves the cursor and waits until the report shows it there. The cursor
+  // is set again while waiting: Wine may put it back where the X pointer
+  // was when a new window of the panel appears.
+  ::testing::AssertionResult PointAt(POINT pt) const;
+  // A line of the settled report, "" past its end.
+  std::string ReportLine(size_t index, const char *file = __builtin_FILE(),
+                         int line = __builtin_LINE()) const;
+  // The "rv" field of the settled report, as " rv: 1A2B".
+  std::string ReportedResult(const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
+  // A new target window under the cursor, pinned, and the cursor moved away
+  // from it, as when the user goes over to the panel.
+  HWND PinnedTarget(const TargetOptions &options = TargetOptions(),
+                    const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
+
+ protected:
+  HWND panel_ = 0;
+};
+
+// The real lumipane.exe, started next to this test program.
+class PanelProcess : public PanelDriver {
+ public:
+  ~PanelProcess();
+  // Starts the program and waits for its panel and first report; a failure
+  // says how far it got.
+  ::testing::AssertionResult Start();
+  // WM_CLOSE; waits for the process and returns its exit code.
+  DWORD Close();
+  // Waits for the process to end; its exit code, or STILL_ACTIVE.
+  DWORD WaitForExit(DWORD timeoutMs) const;
+  DWORD pid() const { return pid_; }
+  // Whether the program under test is a 32-bit process (this one is not).
+  bool Is32Bit() const;
+  // The capture the panel put on the clipboard; where this process cannot
+  // read it for a known reason, the test says so and checks its presence.
+  ClipboardPicture ReadCapture() const;
+
+ private:
+  PROCESS_INFORMATION process_ = {};
+  DWORD pid_ = 0;
+};
+
+// Starts the panel for each test and closes it after.
+class PanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  PanelProcess app;
 };
 
 HWND CreateTarget(const TargetOptions &options = TargetOptions());
@@ -119,10 +143,14 @@ void ActivatePanel(HWND panel);
 
 // Text on the clipboard, to see whether a command leaves it alone.
 void PutTextOnClipboard(const char *text);
+std::string ClipboardText();  // "" when it holds none
+
+SIZE WindowSize(HWND window);
 
 // The clipboard's CF_BITMAP, read back pixel by pixel in this process.
 struct ClipboardPicture {
-  bool present = false;
+  bool present = false;   // the clipboard offers the format
+  bool readable = false;  // and this process could read the bitmap
   SIZE size = {0, 0};
   std::vector<COLORREF> pixels;
   COLORREF at(int x, int y) const {

@@ -5,7 +5,7 @@
 
 InProcessPanel::~InProcessPanel() {
   if (thread_) {
-    if (WaitForSingleObject(thread_, 0) == WAIT_TIMEOUT) Close();
+    if (ThreadRunning()) Close();
     CloseHandle(thread_);
   }
 }
@@ -24,17 +24,36 @@ bool InProcessPanel::Launch() {
   return panel_ != 0;
 }
 
-bool InProcessPanel::Start() {
-  return Launch() && WaitUntil([&] { return !Report().empty(); }, 10000);
+::testing::AssertionResult InProcessPanel::Start() {
+  DWORD start = GetTickCount();
+  if (!Launch())
+    return ::testing::AssertionFailure() << "no panel window after " << GetTickCount() - start
+                                         << " ms; its thread " << (ThreadRunning() ? "is still running" : "has ended");
+  if (!WaitUntil([&] { return !Report().empty(); }, 10000))
+    return ::testing::AssertionFailure() << "the panel showed no report after "
+                                         << GetTickCount() - start << " ms";
+  return ::testing::AssertionSuccess();
+}
+
+bool InProcessPanel::ThreadRunning() const {
+  return thread_ && WaitForSingleObject(thread_, 0) == WAIT_TIMEOUT;
 }
 
 INT_PTR InProcessPanel::Close() {
   PostMessageA(panel_, WM_CLOSE, 0, 0);
-  WaitUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 10000);
+  WaitForEnd(10000);
   return result_;
 }
 
-void InProcessTest::SetUp() { ASSERT_TRUE(app.Start()) << "the panel did not open"; }
+bool InProcessPanel::WaitForEnd(DWORD timeoutMs) const {
+  return WaitUntil([&] { return !ThreadRunning(); }, timeoutMs);
+}
+
+HBRUSH ClassBackground(const InProcessPanel &app) {
+  return reinterpret_cast<HBRUSH>(GetClassLongPtrA(app.panel(), GCLP_HBRBACKGROUND));
+}
+
+void InProcessTest::SetUp() { ASSERT_TRUE(app.Start()); }
 
 void InProcessTest::TearDown() {
   if (app.panel()) EXPECT_EQ(app.Close(), 0);

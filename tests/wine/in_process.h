@@ -5,25 +5,28 @@
 
 #include "tests/wine/harness.h"
 
-class InProcessPanel {
+class InProcessPanel : public PanelDriver {
  public:
   ~InProcessPanel();
-  bool Start();
+  // Starts the panel and waits for its first report; a failure says how far
+  // it got.
+  ::testing::AssertionResult Start();
   // Returns as soon as the panel exists, before its first tick.
   bool Launch();
   // WM_CLOSE; waits for the panel's thread and returns the dialog's result.
   INT_PTR Close();
-  HWND panel() const { return panel_; }
-  HWND Control(int id) const { return GetDlgItem(panel_, id); }
-  std::string Report() const { return TextOf(Control(IDC_REPORT)); }
-  bool PointAt(POINT pt) const { return ::PointAt(pt, [this] { return Report(); }); }
+  // Waits for the panel's thread to end, pumping meanwhile; whether it did.
+  bool WaitForEnd(DWORD timeoutMs) const;
 
  private:
   static DWORD WINAPI Run(void *self);
+  bool ThreadRunning() const;
   HANDLE thread_ = 0;
-  HWND panel_ = 0;
   INT_PTR result_ = -1;
 };
+
+// The brush the dialog class erases the panel's background with.
+HBRUSH ClassBackground(const InProcessPanel &app);
 
 class InProcessTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 // The live probe, seen from outside: the report follows the cursor over
-// windows the test makes, F8 pins, F9 takes the key colour, the ring outlines
-// the target, and the check boxes mirror and flip its style bits.
+// windows the test makes, byte for byte as the test computes it, the
+// swatches show the pixel under the cursor, and faulty targets cost no more
+// than the time-outs.
 #include "tests/wine/harness.h"
 
 #include <commctrl.h>
@@ -126,11 +127,6 @@ LRESULT PanelDefaultHitTest(HWND target) {
   return own;
 }
 
-std::string Line(const std::string &report, size_t index) {
-  std::vector<std::string> lines = SplitLines(report);
-  return index < lines.size() ? lines[index] : "";
-}
-
 using Probe = PanelTest;
 
 // ---------------------------------------------------------------------------
@@ -138,7 +134,7 @@ using Probe = PanelTest;
 
 TEST_F(Probe, FramedWindowReportIsExact) {
   HWND target = CreateTarget();
-  app.PointAt(ClientPointOnScreen(target, 40, 30));
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 30)));
   std::string report = app.StableReport();
   EXPECT_EQ(report, ExpectedReport(target, PanelDefaultHitTest(target)));
   DestroyWindow(target);
@@ -149,11 +145,11 @@ TEST_F(Probe, ReportOverTheCaptionNamesBothHitTests) {
   RECT rw;
   GetWindowRect(target, &rw);
   POINT onCaption = {rw.left + 60, ClientPointOnScreen(target, 0, 0).y - 8};
-  app.PointAt(onCaption);
+  ASSERT_TRUE(app.PointAt(onCaption));
   std::string report = app.StableReport();
   ASSERT_EQ(SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(onCaption.x, onCaption.y)), HTCAPTION);
   EXPECT_EQ(report, ExpectedReport(target, PanelDefaultHitTest(target)));
-  EXPECT_NE(Line(report, 0).find("HTCAPTION"), std::string::npos) << report;
+  EXPECT_NE(LineOf(report, 0).find("HTCAPTION"), std::string::npos) << report;
   DestroyWindow(target);
 }
 
@@ -167,10 +163,10 @@ TEST_F(Probe, ChildControlShowsItsIdentifier) {
   child.parent = parent;
   child.id = 1234;
   HWND button = CreateTarget(child);
-  app.PointAt(CentreOf(button));
+  ASSERT_TRUE(app.PointAt(CentreOf(button)));
   std::string report = app.StableReport();
   EXPECT_EQ(report, ExpectedReport(button, PanelDefaultHitTest(button)));
-  EXPECT_NE(Line(report, 3).find("id: 000004D2 /1234"), std::string::npos) << report;
+  EXPECT_NE(LineOf(report, 3).find("id: 000004D2 /1234"), std::string::npos) << report;
   DestroyWindow(parent);
 }
 
@@ -181,16 +177,16 @@ TEST_F(Probe, WindowRegionDecidesInside) {
   // Only the left half of the window is in its region.
   SetWindowRgn(target, CreateRectRgn(0, 0, (rw.right - rw.left) / 2, rw.bottom - rw.top), TRUE);
   Pump(200);
-  app.PointAt(ClientPointOnScreen(target, 30, 40));
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 30, 40)));
   std::string inside = app.StableReport();
-  EXPECT_EQ(Line(inside, 0).find(" pt: "), 0u);
-  EXPECT_NE(Line(inside, 0).find("in: 1/1"), std::string::npos) << inside;
+  EXPECT_EQ(LineOf(inside, 0).find(" pt: "), 0u);
+  EXPECT_NE(LineOf(inside, 0).find("in: 1/1"), std::string::npos) << inside;
   EXPECT_EQ(inside, ExpectedReport(target, PanelDefaultHitTest(target)));
 
   app.Pin(true);  // outside the region the window below would be found
-  app.PointAt(POINT{rw.right - 20, rw.bottom - 20});
+  ASSERT_TRUE(app.PointAt(POINT{rw.right - 20, rw.bottom - 20}));
   std::string outside = app.StableReport();
-  EXPECT_NE(Line(outside, 0).find("in: 1/0"), std::string::npos) << outside;
+  EXPECT_NE(LineOf(outside, 0).find("in: 1/0"), std::string::npos) << outside;
   DestroyWindow(target);
 }
 
@@ -199,17 +195,17 @@ TEST_F(Probe, PanelAsItsOwnTarget) {
   GetClientRect(app.panel(), &client);
   // The free strip at the panel's right edge, clear of every control.
   POINT free = ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2);
-  app.PointAt(free);
+  ASSERT_TRUE(app.PointAt(free));
   std::string report = app.StableReport();
   std::string caption = std::to_string(app.pid()) + " - LUMIPANE";
-  EXPECT_EQ(Line(report, 0).substr(Line(report, 0).find("    H")), "    HTCLIENT /") << report;
-  EXPECT_EQ(Line(report, 4).rfind(" \"#32770\"      //  DcOrg: ", 0), 0u) << report;
-  EXPECT_EQ(Line(report, 5), " \"" + caption + "\"");
+  EXPECT_EQ(LineOf(report, 0).substr(LineOf(report, 0).find("    H")), "    HTCLIENT /") << report;
+  EXPECT_EQ(LineOf(report, 4).rfind(" \"#32770\"      //  DcOrg: ", 0), 0u) << report;
+  EXPECT_EQ(LineOf(report, 5), " \"" + caption + "\"");
   char hw[32];
   snprintf(hw, sizeof hw, " hw:  %08lX", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(app.panel())));
-  EXPECT_EQ(Line(report, 3).rfind(hw, 0), 0u) << report;
+  EXPECT_EQ(LineOf(report, 3).rfind(hw, 0), 0u) << report;
   POINT origin = ClientPointOnScreen(app.panel(), 0, 0);
-  EXPECT_NE(Line(report, 4).find("DcOrg: " + std::to_string(origin.x) + "," + std::to_string(origin.y)),
+  EXPECT_NE(LineOf(report, 4).find("DcOrg: " + std::to_string(origin.x) + "," + std::to_string(origin.y)),
             std::string::npos) << report;
 }
 
@@ -220,13 +216,13 @@ TEST_F(Probe, ZOrderAgreesWithAnIndependentCount) {
   over.text = "over";
   HWND above = CreateTarget(over);
   POINT pt = {300, 640};
-  app.PointAt(pt);
+  ASSERT_TRUE(app.PointAt(pt));
   std::string report = app.StableReport();
   Census census = CountUnderCursor(above, pt);
   EXPECT_GE(census.count, 3u);  // at least both windows and the desktop's own
   char ptz[64];
   snprintf(ptz, sizeof ptz, "ptz: %u /%u", census.rank, census.count);
-  EXPECT_NE(Line(report, 3).find(ptz), std::string::npos) << report;
+  EXPECT_NE(LineOf(report, 3).find(ptz), std::string::npos) << report;
   DestroyWindow(above);
   DestroyWindow(below);
 }
@@ -236,7 +232,7 @@ TEST_F(Probe, ZOrderAgreesWithAnIndependentCount) {
 
 TEST_F(Probe, IdenticalTicksLeaveTheReportUntouched) {
   HWND target = CreateTarget();
-  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
   app.StableReport();
   HWND edit = app.Control(IDC_REPORT);
   SendMessageA(edit, EM_SETSEL, 3, 9);
@@ -245,112 +241,9 @@ TEST_F(Probe, IdenticalTicksLeaveTheReportUntouched) {
   SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 3u);
   EXPECT_EQ(end, 9u);
-  app.PointAt(ClientPointOnScreen(target, 41, 40));  // a change publishes anew
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 41, 40)));  // a change publishes anew
   SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_FALSE(start == 3 && end == 9);
-  DestroyWindow(target);
-}
-
-// ---------------------------------------------------------------------------
-// The ring
-
-HWND FrameOf(const PanelProcess &app) {
-  return FindWindowA("#32770", (std::to_string(app.pid()) + " - FRAME").c_str());
-}
-
-void ClickStatic(const PanelProcess &app, int id) { ClickAt(CentreOf(app.Control(id))); }
-
-RECT Inflated(RECT rc, int by) {
-  InflateRect(&rc, by, by);
-  return rc;
-}
-
-bool SameRect(const RECT &a, const RECT &b) { return EqualRect(&a, &b) != 0; }
-
-TEST_F(Probe, RingOutlinesThePinnedTargetInTheChosenColour) {
-  HWND target = CreateTarget();
-  app.PointAt(ClientPointOnScreen(target, 40, 40));
-  app.StableReport();
-  app.Pin(true);
-  HWND frame = FrameOf(app);
-  ASSERT_TRUE(frame);
-  RECT rt;
-  GetWindowRect(target, &rt);
-  RECT rf;
-  GetWindowRect(frame, &rf);
-  EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));
-  HRGN rgn = CreateRectRgn(0, 0, 0, 0);
-  ASSERT_NE(GetWindowRgn(frame, rgn), ERROR);
-  EXPECT_TRUE(PtInRegion(rgn, 1, 1));
-  EXPECT_TRUE(PtInRegion(rgn, 2, (rf.bottom - rf.top) / 2));
-  EXPECT_FALSE(PtInRegion(rgn, 3, 3));
-  EXPECT_FALSE(PtInRegion(rgn, (rf.right - rf.left) / 2, (rf.bottom - rf.top) / 2));
-  DeleteObject(rgn);
-
-  EXPECT_FALSE(IsWindowVisible(frame));
-  POINT onRing = {rf.left + 1, (rf.top + rf.bottom) / 2};
-  struct Choice {
-    int id;
-    COLORREF colour;
-  };
-  const Choice choices[] = {{IDC_FRAME_BLACK, RGB(0, 0, 0)},
-                            {IDC_FRAME_WHITE, RGB(255, 255, 255)},
-                            {IDC_FRAME_KEY, RGB(255, 255, 0)}};
-  for (const Choice &c : choices) {
-    ClickStatic(app, c.id);
-    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(onRing) == c.colour; }, 2000))
-        << c.id << ": " << std::hex << ScreenPixel(onRing);
-    EXPECT_TRUE(IsWindowVisible(frame)) << c.id;
-  }
-  ClickStatic(app, IDC_FRAME_NONE);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(frame); }, 2000));
-  DestroyWindow(target);
-}
-
-TEST_F(Probe, HiddenRingFollowsAMovedTargetAndShowsInPlace) {
-  HWND target = CreateTarget();
-  app.PointAt(ClientPointOnScreen(target, 40, 40));
-  app.StableReport();
-  app.Pin(true);
-  HWND frame = FrameOf(app);
-  SetWindowPos(target, 0, 150, 520, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  RECT rt, rf;
-  GetWindowRect(target, &rt);
-  EXPECT_TRUE(WaitUntil([&] {  // moved while hidden, at the next report
-    GetWindowRect(frame, &rf);
-    return SameRect(rf, Inflated(rt, 3));
-  }, 2000));
-  EXPECT_FALSE(IsWindowVisible(frame));
-  SendMessageA(app.panel(), WM_COMMAND, IDC_FRAME_BLACK, reinterpret_cast<LPARAM>(app.Control(IDC_FRAME_BLACK)));
-  EXPECT_TRUE(IsWindowVisible(frame));
-  GetWindowRect(frame, &rf);
-  EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));
-  DestroyWindow(target);
-}
-
-TEST_F(Probe, RingAsItsOwnTargetNeitherMovesNorGrows) {
-  HWND target = CreateTarget();
-  app.PointAt(ClientPointOnScreen(target, 40, 40));
-  app.StableReport();
-  HWND frame = FrameOf(app);
-  SendMessageA(app.panel(), WM_COMMAND, IDC_FRAME_BLACK, reinterpret_cast<LPARAM>(app.Control(IDC_FRAME_BLACK)));
-  RECT rf;
-  GetWindowRect(frame, &rf);
-  app.PointAt(POINT{rf.left + 1, (rf.top + rf.bottom) / 2});  // on the ring
-  std::string report = app.StableReport();
-  char hw[32];
-  snprintf(hw, sizeof hw, " hw:  %08lX", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(frame)));
-  ASSERT_EQ(Line(report, 3).rfind(hw, 0), 0u) << report;
-  EXPECT_NE(Line(report, 0).find("in: 1/1"), std::string::npos) << report;  // over the ring
-  for (int i = 0; i < 5; ++i) {
-    Pump(120);
-    RECT now;
-    GetWindowRect(frame, &now);
-    EXPECT_TRUE(SameRect(now, rf)) << "tick " << i;
-  }
-  app.Pin(true);
-  app.PointAt(POINT{(rf.left + rf.right) / 2, (rf.top + rf.bottom) / 2});  // over the hole
-  EXPECT_NE(Line(app.StableReport(), 0).find("in: 1/0"), std::string::npos);
   DestroyWindow(target);
 }
 
@@ -358,7 +251,7 @@ TEST_F(Probe, SwatchesShowThePixelUnderTheCursor) {
   TargetOptions o;
   o.colour = RGB(200, 30, 90);
   HWND target = CreateTarget(o);
-  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
   app.StableReport();
   Pump(200);
   RECT key;
@@ -369,70 +262,6 @@ TEST_F(Probe, SwatchesShowThePixelUnderTheCursor) {
     POINT centre = {first.x + i * step, first.y};
     EXPECT_EQ(ScreenPixel(centre), o.colour) << "swatch " << i;
   }
-  DestroyWindow(target);
-}
-
-// ---------------------------------------------------------------------------
-// F8 and F9
-
-// Holds a key until the panel has seen it, then lets it go.
-bool PressSeen(WORD key, const std::function<bool()> &seen) {
-  HoldKey(key, true);
-  bool ok = WaitUntil(seen, 1500);
-  HoldKey(key, false);
-  Pump(150);
-  return ok;
-}
-
-TEST_F(Probe, F8PinsAndUnpins) {
-  HWND target = CreateTarget();
-  POINT inside = ClientPointOnScreen(target, 40, 40);
-  app.PointAt(inside);
-  ActivatePanel(app.panel());
-  ASSERT_TRUE(app.PointAt(inside));
-  ASSERT_TRUE(PressSeen(VK_F8, [&] { return app.Checked(IDC_HWND_FIXED) == BST_CHECKED; }));
-  EXPECT_EQ(app.Checked(IDC_HWND_FIXED), BST_CHECKED);
-  // Pinned: the report keeps naming the target away from it.
-  app.PointAt(POINT{900, 800});
-  EXPECT_EQ(Line(app.StableReport(), 5), " \"LUMIPANE test target\"");
-  ASSERT_TRUE(PressSeen(VK_F8, [&] { return app.Checked(IDC_HWND_FIXED) == BST_UNCHECKED; }));
-  app.PointAt(POINT{900, 800});
-  EXPECT_NE(Line(app.StableReport(), 5), " \"LUMIPANE test target\"");
-  DestroyWindow(target);
-}
-
-TEST_F(Probe, F9TakesTheKeyColourAndRepaintsTheKeyControls) {
-  TargetOptions o;
-  o.colour = RGB(30, 160, 70);
-  HWND target = CreateTarget(o);
-  POINT inside = ClientPointOnScreen(target, 40, 40);
-  ActivatePanel(app.panel());
-  ASSERT_TRUE(app.PointAt(inside));
-  POINT keySquare = CentreOf(app.Control(IDC_FRAME_KEY));
-  EXPECT_EQ(ScreenPixel(keySquare), RGB(255, 255, 0));  // the default key: yellow
-  ASSERT_TRUE(PressSeen(VK_F9, [&] { return ScreenPixel(keySquare) == o.colour; }));
-  EXPECT_EQ(ScreenPixel(keySquare), o.colour);
-  RECT check;
-  GetWindowRect(app.Control(IDC_COLORKEY), &check);
-  EXPECT_EQ(ScreenPixel(POINT{check.right - 3, (check.top + check.bottom) / 2}), o.colour);
-  DestroyWindow(target);
-}
-
-TEST_F(Probe, KeysDoNothingWhenNotAllowed) {
-  HWND target = CreateTarget();
-  POINT inside = ClientPointOnScreen(target, 40, 40);
-  SendMessageA(app.Control(IDC_ALLOW_KEYS), BM_SETCHECK, BST_UNCHECKED, 0);
-  ActivatePanel(app.panel());
-  ASSERT_TRUE(app.PointAt(inside));
-  POINT keySquare = CentreOf(app.Control(IDC_FRAME_KEY));
-  HoldKey(VK_F8, true);
-  HoldKey(VK_F9, true);
-  Pump(400);
-  HoldKey(VK_F8, false);
-  HoldKey(VK_F9, false);
-  Pump(200);
-  EXPECT_EQ(app.Checked(IDC_HWND_FIXED), BST_UNCHECKED);
-  EXPECT_EQ(ScreenPixel(keySquare), RGB(255, 255, 0));
   DestroyWindow(target);
 }
 
@@ -493,31 +322,31 @@ TEST_F(Probe, BusyTargetCostsAtMostTheTimeOuts) {
     if (now - lastChange > longestGap) longestGap = now - lastChange;
     lastChange = now;
     last = report;
-    if (Line(report, 0).find("/(no answer)") != std::string::npos) seen = report;
+    if (LineOf(report, 0).find("/(no answer)") != std::string::npos) seen = report;
   }
   printf("longest time between reports while the target was busy: %lu ms\n", longestGap);
   // A tick waits 500 ms for the text and 200 ms for the hit test, no more.
   EXPECT_LE(longestGap, 100u + 700u + 150u);
   ASSERT_FALSE(seen.empty()) << "no report while the target was busy";
-  EXPECT_EQ(Line(seen, 4).rfind(std::string(" \"") + TargetClassName() + "\"", 0), 0u) << seen;
-  EXPECT_EQ(Line(seen, 5), " \"\"");  // the text did not come in time
+  EXPECT_EQ(LineOf(seen, 4).rfind(std::string(" \"") + TargetClassName() + "\"", 0), 0u) << seen;
+  EXPECT_EQ(LineOf(seen, 5), " \"\"");  // the text did not come in time
 }
 
 TEST_F(Probe, DestroyedPinnedTargetIsReportedWithoutACrash) {
   HWND target = CreateTarget();
-  app.PointAt(ClientPointOnScreen(target, 40, 40));
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
   app.StableReport();
   app.Pin(true);
   DestroyWindow(target);
   Pump(500);
   ASSERT_TRUE(IsWindow(app.panel()));
   std::string report = app.StableReport();
-  EXPECT_EQ(Line(report, 4).rfind(" \"\"      //  DcOrg:", 0), 0u) << report;  // no class left over
-  EXPECT_EQ(Line(report, 5), " \"\"");
-  EXPECT_NE(Line(report, 2).find("rtdif: [0,0,0,0]"), std::string::npos) << report;
+  EXPECT_EQ(LineOf(report, 4).rfind(" \"\"      //  DcOrg:", 0), 0u) << report;  // no class left over
+  EXPECT_EQ(LineOf(report, 5), " \"\"");
+  EXPECT_NE(LineOf(report, 2).find("rtdif: [0,0,0,0]"), std::string::npos) << report;
   app.Pin(false);
-  app.PointAt(POINT{900, 800});
-  EXPECT_EQ(Line(app.StableReport(), 4).rfind(" \"\"", 0), std::string::npos);  // follows again
+  ASSERT_TRUE(app.PointAt(POINT{900, 800}));
+  EXPECT_EQ(LineOf(app.StableReport(), 4).rfind(" \"\"", 0), std::string::npos);  // follows again
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(Screenshot, PanelInspectingATestWindow) {
   app.Pin(true);
   app.Click(IDC_BITBLT);
   ClickAt(CentreOf(app.Control(IDC_FRAME_KEY)));  // the ring in the key colour
-  app.PointAt(ClientPointOnScreen(target, 150, 120));
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 150, 120)));
   std::string report = app.StableReport();
   EXPECT_NE(report.find("\"A window under inspection\""), std::string::npos) << report;
   HWND frame = FindWindowA("#32770", (std::to_string(app.pid()) + " - FRAME").c_str());

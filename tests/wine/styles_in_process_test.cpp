@@ -5,21 +5,16 @@
 
 namespace {
 
-using ClassStyles = InProcessTest;
+using StylesInProcess = InProcessTest;
 
 // Pinned first: a window with WS_EX_TRANSPARENT is skipped by the search
 // under the cursor, so its extended bits are set once it is the target.
-HWND PinnedTarget(const InProcessPanel &app, DWORD exStyle) {
-  HWND target = CreateTarget();
-  app.PointAt(ClientPointOnScreen(target, 40, 40));
-  WaitUntil([&] { return app.Report().find("LUMIPANE test target") != std::string::npos; });
-  SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_CHECKED, 0);
+void AddExStyle(HWND target, DWORD exStyle) {
   SetWindowLongA(target, GWL_EXSTYLE, GetWindowLongA(target, GWL_EXSTYLE) | static_cast<LONG>(exStyle));
-  return target;
 }
 
-TEST_F(ClassStyles, ClickWritesTheClassBit) {
-  HWND target = PinnedTarget(app, 0);
+TEST_F(StylesInProcess, ClickWritesTheClassBit) {
+  HWND target = app.PinnedTarget();
   const struct {
     int id;
     DWORD bit;
@@ -36,8 +31,9 @@ TEST_F(ClassStyles, ClickWritesTheClassBit) {
   DestroyWindow(target);
 }
 
-TEST_F(ClassStyles, MenuMarksMirrorTheTargetsBits) {
-  HWND target = PinnedTarget(app, WS_EX_TRANSPARENT | WS_EX_COMPOSITED);
+TEST_F(StylesInProcess, MenuMarksMirrorTheTargetsBits) {
+  HWND target = app.PinnedTarget();
+  AddExStyle(target, WS_EX_TRANSPARENT | WS_EX_COMPOSITED);
   HMENU menu = GetSystemMenu(app.panel(), FALSE);
   EXPECT_TRUE(WaitUntil([&] { return GetMenuState(menu, IDM_WS_EX_TRANSPARENT, MF_BYCOMMAND) & MF_CHECKED; }));
   EXPECT_TRUE(GetMenuState(menu, IDM_WS_EX_COMPOSITED, MF_BYCOMMAND) & MF_CHECKED);
@@ -47,8 +43,8 @@ TEST_F(ClassStyles, MenuMarksMirrorTheTargetsBits) {
   DestroyWindow(target);
 }
 
-TEST_F(ClassStyles, CaptionMarkRecordsTheLastToggle) {
-  HWND target = PinnedTarget(app, 0);
+TEST_F(StylesInProcess, CaptionMarkRecordsTheLastToggle) {
+  HWND target = app.PinnedTarget();
   HMENU menu = GetSystemMenu(app.panel(), FALSE);
   EXPECT_TRUE(GetMenuState(menu, IDM_WS_CAPTION, MF_BYCOMMAND) & MF_CHECKED);
   SendMessageA(app.panel(), WM_SYSCOMMAND, IDM_WS_CAPTION, 0);

@@ -44,9 +44,9 @@ void UseAndClose(HWND target) {
   InProcessPanel app;
   ASSERT_TRUE(app.Start());
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
-  SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_CHECKED, 0);
+  app.Pin(true);
   Command(app, IDC_FRAME_KEY);
-  Command(app, IDC_BITBLT);
+  app.Click(IDC_BITBLT);
   ActivatePanel(app.panel());
   HoldKey(VK_F9, true);
   Pump(300);
@@ -111,7 +111,7 @@ TEST(ShutDown, CloseDuringATickFreesNothingTheTickStillUses) {
     InProcessPanel app;
     ASSERT_TRUE(app.Start());
     ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
-    SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_CHECKED, 0);
+    app.Pin(true);
     gPanelWindow = app.panel();
     gPanelVisibleAfterClose = false;
     gArmed = true;
