@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the panel (the x86_64 build; this machine cannot run 32-bit code)
-# under Wine: on $DISPLAY when there is one, otherwise on a private Xvfb,
-# saving a screenshot of it after a few seconds.
+# Starts the panel under Wine (the x86_64 build: on these machines the i686
+# one runs only under emulation, and takes a minute to start): on $DISPLAY
+# when there is one, otherwise on a private Xvfb, saving a screenshot of it
+# after a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=build/x86_64/lumipane.exe

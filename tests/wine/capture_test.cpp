@@ -107,14 +107,8 @@ LRESULT CALLBACK GrowingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 HWND PinnedTargetOfSize(const PanelProcess &app, int width, int height) {
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = GrowingProc;
-  wc.hInstance = GetModuleHandleA(0);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-  wc.lpszClassName = "LumipaneGrowingTarget";
-  RegisterClassA(&wc);
   TargetOptions o;
-  o.className = wc.lpszClassName;
+  o.className = TestClass("LumipaneGrowingTarget", GrowingProc);
   HWND target = app.PinnedTarget(o);
   SetWindowPos(target, 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Pump(100);

@@ -173,6 +173,12 @@ std::string PanelDriver::StableReport(DWORD stableMs, DWORD timeoutMs, const cha
   return last;
 }
 
+POINT PanelDriver::FreePoint() const {
+  RECT client;
+  GetClientRect(panel_, &client);
+  return ClientPointOnScreen(panel_, client.right - 6, client.bottom / 2);
+}
+
 void PanelDriver::Click(int id) const {
   // The button presses and releases itself and notifies the panel before
   // the send returns, as for a click of the mouse.
@@ -277,6 +283,17 @@ void RegisterTargetClass() {
 }  // namespace
 
 const char *TargetClassName() { return kTargetClass; }
+
+const char *TestClass(const char *name, WNDPROC proc, UINT style) {
+  WNDCLASSA wc = {};
+  wc.style = style;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleA(0);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);  // fails harmlessly when already registered
+  return name;
+}
 
 HWND CreateTarget(const TargetOptions &o) {
   RegisterTargetClass();

@@ -61,6 +61,9 @@ class PanelDriver {
   std::string StableReport(DWORD stableMs = 400, DWORD timeoutMs = 5000,
                            const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
   LRESULT Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0); }
+  // A point of the free strip at the panel's right edge, clear of every
+  // control: where the cursor makes the panel its own target.
+  POINT FreePoint() const;
   // A click on a panel control, as the user makes it; returns when the
   // panel has run the control's command.
   void Click(int id) const;
@@ -120,6 +123,9 @@ class PanelTest : public ::testing::Test {
 };
 
 HWND CreateTarget(const TargetOptions &options = TargetOptions());
+// A window class of the test's own, for targets that answer some message
+// in their own way, registered once; painted grey. Returns its name.
+const char *TestClass(const char *name, WNDPROC proc, UINT style = 0);
 const char *TargetClassName();
 
 // Where on screen a window's client point lies.

@@ -138,9 +138,7 @@ TEST_F(Layering, AlphaPrintLeavesAnUpdatedLayeredWindowUpdatable) {
 
 // The panel made layered and pinned as its own target stays visible.
 TEST_F(Layering, AlphaPrintOfTheLayeredPanelItselfKeepsItVisible) {
-  RECT client;
-  GetClientRect(app.panel(), &client);
-  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2)));
+  ASSERT_TRUE(app.PointAt(app.FreePoint()));
   app.Pin(true);
   app.Click(IDC_WS_EX_LAYERED);
   app.Click(IDC_SETLAYERED);
@@ -169,9 +167,7 @@ void SpoilProjection(const PanelProcess &app) {
 }
 
 TEST_F(Layering, PanelAsItsOwnTargetReprojectsOnResizeAndCaption) {
-  RECT client;
-  GetClientRect(app.panel(), &client);
-  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2)));
+  ASSERT_TRUE(app.PointAt(app.FreePoint()));
   app.Pin(true);
   app.Click(IDC_WS_EX_LAYERED);
   app.Click(IDC_UPDATELAYERED);

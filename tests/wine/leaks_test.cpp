@@ -20,10 +20,8 @@ TEST_F(Leaks, TicksOverChangingTargetsLeakNothing) {
   b.rect = {420, 480, 700, 700};
   b.text = "second target";
   HWND first = CreateTarget(a), second = CreateTarget(b);
-  RECT client;
-  GetClientRect(app.panel(), &client);
   const POINT stops[] = {ClientPointOnScreen(first, 30, 30), ClientPointOnScreen(second, 30, 30),
-                         ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2),
+                         app.FreePoint(),
                          ClientPointOnScreen(first, 60, 30)};
   auto tour = [&] {
     for (const POINT &pt : stops) ASSERT_TRUE(app.PointAt(pt));

@@ -191,11 +191,7 @@ TEST_F(Probe, WindowRegionDecidesInside) {
 }
 
 TEST_F(Probe, PanelAsItsOwnTarget) {
-  RECT client;
-  GetClientRect(app.panel(), &client);
-  // The free strip at the panel's right edge, clear of every control.
-  POINT free = ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2);
-  ASSERT_TRUE(app.PointAt(free));
+  ASSERT_TRUE(app.PointAt(app.FreePoint()));
   std::string report = app.StableReport();
   std::string caption = std::to_string(app.pid()) + " - LUMIPANE";
   EXPECT_EQ(LineOf(report, 0).substr(LineOf(report, 0).find("    H")), "    HTCLIENT /") << report;

@@ -97,14 +97,8 @@ LRESULT CALLBACK CloseTrapProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 }
 
 TEST(ShutDown, CloseDuringATickFreesNothingTheTickStillUses) {
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = CloseTrapProc;
-  wc.hInstance = GetModuleHandleA(0);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-  wc.lpszClassName = "LumipaneCloseTrap";
-  RegisterClassA(&wc);
   TargetOptions o;
-  o.className = wc.lpszClassName;
+  o.className = TestClass("LumipaneCloseTrap", CloseTrapProc);
   HWND target = CreateTarget(o);
   Counts before = Count();
   {

@@ -60,11 +60,9 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
   c.text = "layered";
   HWND first = CreateTarget(a), second = CreateTarget(b), layered = CreateTarget(c);
   SetLayeredWindowAttributes(layered, 0, 255, LWA_ALPHA);
-  RECT client;
-  GetClientRect(app.panel(), &client);
   const POINT stops[] = {ClientPointOnScreen(first, 30, 30), ClientPointOnScreen(second, 30, 30),
                          ClientPointOnScreen(layered, 30, 30),
-                         ClientPointOnScreen(app.panel(), client.right - 6, client.bottom / 2),
+                         app.FreePoint(),
                          POINT{1200, 950}};
   const int methods[] = {IDC_PRINTWINDOW, IDC_WM_PRINT, IDC_BITBLT, IDC_BITBLT_CAPTUREBLT,
                          IDC_UPDATELAYERED, IDC_PRINTWINDOW_M, IDC_ALPHAPRINTWINDOW};

@@ -53,15 +53,8 @@ TEST_F(Styles, CheckBoxesMirrorThePinnedTarget) {
 // another process's class style, and the next tick shows the real bit again,
 // whichever way the click went.
 TEST_F(Styles, RefusedClassStyleShowsTheRealBitAgain) {
-  WNDCLASSA wc = {};
-  wc.style = CS_OWNDC;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(0);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-  wc.lpszClassName = "LumipaneOwnDcTarget";
-  RegisterClassA(&wc);
   TargetOptions withOwnDc;
-  withOwnDc.className = wc.lpszClassName;
+  withOwnDc.className = TestClass("LumipaneOwnDcTarget", DefWindowProcA, CS_OWNDC);
   for (const TargetOptions &o : {TargetOptions(), withOwnDc}) {
     HWND target = app.PinnedTarget(o);
     const DWORD word = GetClassLongA(target, GCL_STYLE);

@@ -38,17 +38,11 @@ LRESULT CALLBACK TrapProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 HWND PinnedTrap(const PanelProcess &app, UINT message) {
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = TrapProc;
-  wc.hInstance = GetModuleHandleA(0);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-  wc.lpszClassName = "LumipaneTextTrap";
-  RegisterClassA(&wc);
   trap = TextTrap();
   trap.panel = app.panel();
   trap.message = message;
   TargetOptions o;
-  o.className = wc.lpszClassName;
+  o.className = TestClass("LumipaneTextTrap", TrapProc);
   HWND target = app.PinnedTarget(o);
   trap.armed = true;
   return target;
