@@ -13,7 +13,8 @@
 
 lumipane_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 wine=/usr/lib/wine/wine64
-wine_version=$("$wine" --version | tr -c 'A-Za-z0-9.\n-' '_')
+wine_version=$("$wine" --version | tr -cs 'A-Za-z0-9.' '-' | sed 's/-$//')
+export HOME=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
 export WINEPREFIX=${LUMIPANE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/lumipane/prefix-$wine_version}
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
