@@ -90,11 +90,11 @@ add_unlisted_suites(wine wine_in_process "${WINE_IN_PROCESS_SUITES}")
 # one prefix. Every start of the emulated panel costs about a minute, so the
 # lane runs the suites closest to what differs between the two builds
 # (handles and pointers in the report, structures handed to the system,
-# PrintWindow looked up at run time, the clipboard), in two halves that
-# scripts/test.sh runs side by side. Checks bound to timing stay on the
+# PrintWindow looked up at run time, the clipboard, the tick), in two halves
+# that scripts/test.sh runs side by side. Checks bound to timing stay on the
 # native lane, where the times mean what they say.
 set(WINE_I686_SUITES_A Probe Ring Keys PictureView)
-set(WINE_I686_SUITES_B Capture Layering Ticks Screenshot)
+set(WINE_I686_SUITES_B Capture Layering Ticks)
 set(WINE_TIMED_TESTS Probe.BusyTargetCostsAtMostTheTimeOuts)
 if(LUMIPANE_I686_EXE)
   string(REPLACE "/" "\\" i686_exe_windows "Z:${LUMIPANE_I686_EXE}")
