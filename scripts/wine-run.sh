@@ -4,12 +4,22 @@
 # The program's output goes through a file: Wine's own helper processes
 # inherit the standard handles and outlive the program, and a pipe held open
 # by them would keep the test runner waiting.
+#
+# A program that failed without printing a line never reached its first test
+# (its output is unbuffered): Wine did not start it. That is the
+# environment, not the program under test, so it is said and the program is
+# started once more; a run that got as far as a test is never repeated.
 set -uo pipefail
 : "${WINEPREFIX:?run through scripts/test.sh}" "${DISPLAY:?run through scripts/test.sh}"
 export WINEDEBUG=${WINEDEBUG:--all}
 out=$(mktemp)
-/usr/lib/wine/wine64 "$@" >"$out" 2>&1 </dev/null
-status=$?
+for attempt in 1 2; do
+  start=$SECONDS
+  /usr/lib/wine/wine64 "$@" >"$out" 2>&1 </dev/null
+  status=$?
+  if ((status == 0)) || [ -s "$out" ] || ((attempt == 2)); then break; fi
+  echo "wine-run: $1 ended with status $status after $((SECONDS - start)) s without printing anything; starting it again"
+done
 cat "$out"
 rm -f "$out"
 exit $status
