@@ -1,5 +1,7 @@
 #include "tests/wine/gdi_count.h"
 
+#include "tests/wine/harness.h"
+
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -45,4 +47,9 @@ unsigned CountUserObjects() {
   for (UINT_PTR value = kFirstUserHandle; value <= kLastUserHandle; value += 2)
     if (IsMenu(reinterpret_cast<HMENU>(value))) ++menus;
   return CountOwnWindows() + menus;
+}
+
+Counts Count() {
+  Pump(300);
+  return Counts{CountGdiObjects(), CountUserObjects()};
 }

@@ -11,3 +11,9 @@ unsigned CountGdiObjects();
 // where it gives one, else its windows as enumerated plus its live menu
 // handles (Wine accepts a menu handle without its generation bits too).
 unsigned CountUserObjects();
+
+// Both counts, once the messages of the last 300 ms have been handled.
+struct Counts {
+  unsigned gdi, user;
+};
+Counts Count();

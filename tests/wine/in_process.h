@@ -17,6 +17,8 @@ class InProcessPanel : public PanelDriver {
   INT_PTR Close();
   // Waits for the panel's thread to end, pumping meanwhile; whether it did.
   bool WaitForEnd(DWORD timeoutMs) const;
+  // WM_COMMAND from control id, as the control sends it.
+  void Command(int id) const;
 
  private:
   static DWORD WINAPI Run(void *self);

@@ -9,19 +9,6 @@
 
 namespace {
 
-struct Counts {
-  unsigned gdi, user;
-};
-
-Counts Count() {
-  Pump(300);
-  return Counts{CountGdiObjects(), CountUserObjects()};
-}
-
-void Command(const InProcessPanel &app, int id) {
-  SendMessageA(app.panel(), WM_COMMAND, id, reinterpret_cast<LPARAM>(app.Control(id)));
-}
-
 // Every handle the state record holds that shut-down frees.
 void ExpectNoFreedHandleKept() {
   EXPECT_EQ(gPanel.hdcScreen, nullptr);
@@ -45,7 +32,7 @@ void UseAndClose(HWND target) {
   ASSERT_TRUE(app.Start());
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
   app.Pin(true);
-  Command(app, IDC_FRAME_KEY);
+  app.Command(IDC_FRAME_KEY);
   app.Click(IDC_BITBLT);
   ActivatePanel(app.panel());
   HoldKey(VK_F9, true);

@@ -18,10 +18,6 @@ using Soak = InProcessTest;
 
 void Tick(const InProcessPanel &app) { SendMessageA(app.panel(), WM_TIMER, IDT_PROBE, 0); }
 
-void Command(const InProcessPanel &app, int id) {
-  SendMessageA(app.panel(), WM_COMMAND, id, reinterpret_cast<LPARAM>(app.Control(id)));
-}
-
 std::string WriteFileIn(const char *name, const std::string &bytes) {
   char dir[MAX_PATH];
   GetTempPathA(MAX_PATH, dir);
@@ -40,15 +36,6 @@ HDROP MakeDrop(const std::string &path) {
   memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), path.c_str(), path.size());
   GlobalUnlock(memory);
   return static_cast<HDROP>(memory);
-}
-
-struct Counts {
-  unsigned gdi, user;
-};
-
-Counts Count() {
-  Pump(300);
-  return Counts{CountGdiObjects(), CountUserObjects()};
 }
 
 TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
@@ -80,7 +67,7 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
     Tick(app);
     SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_CHECKED, 0);
     for (int i = 0; i < captures; ++i)
-      for (int method : methods) Command(app, method);
+      for (int method : methods) app.Command(method);
     for (int i = 0; i < drops; ++i)
       SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(i % 2 ? bad : good)), 0);
     SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_UNCHECKED, 0);
@@ -94,11 +81,11 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
     Pump(200);
     for (int i = 0; i < changes; ++i) {
       Tick(app);
-      Command(app, i % 3 == 2 ? IDC_FRAME_BLACK : IDC_FRAME_KEY);
+      app.Command(i % 3 == 2 ? IDC_FRAME_BLACK : IDC_FRAME_KEY);
     }
     HoldKey(VK_F9, false);
     Pump(200);
-    Command(app, IDC_FRAME_NONE);
+    app.Command(IDC_FRAME_NONE);
   };
 
   round(200, 2, 4);  // every path once: the system's caches fill
