@@ -57,58 +57,50 @@ target_include_directories(wine_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources
 target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
-# One CTest entry per suite, so that the summary names what failed, and one
-# more per program that runs every suite whose name matches no file, so that
-# no suite goes unrun.
+# Each build runs the suites against its own panel, with test programs of
+# its own architecture: the x86_64 build as the lane "wine", the shipped
+# i686 build as the lane "i686" (32-bit test programs, so the in-process
+# suites run the 32-bit program's own code in a 32-bit process). One CTest
+# entry per suite, so that the summary names what failed, and one more per
+# program that runs every suite whose name matches no file, so that no
+# suite goes unrun.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
+  set(LANE i686)
+else()
+  set(LANE wine)
+endif()
 
 function(add_wine_test name program filter)
   add_test(NAME ${name} COMMAND ${WINE_RUN} $<TARGET_FILE:${program}> --gtest_filter=${filter})
-  set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1800 ${ARGN})
+  set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1800 LABELS ${LANE})
 endfunction()
 
 # One entry for each of suites, with the gtest filter's exclusions appended
-# (":-A.x:B.y" or ""); ARGN: further test properties.
-function(add_wine_suites lane program suites exclusions)
+# (":-A.x:B.y" or "").
+function(add_wine_suites program suites exclusions)
   foreach(suite ${suites})
-    add_wine_test(${lane}.${suite} ${program} "${suite}.*${exclusions}" ${ARGN})
+    add_wine_test(${LANE}.${suite} ${program} "${suite}.*${exclusions}")
   endforeach()
 endfunction()
 
 # The entry that runs every suite of program that is not in listed.
-function(add_unlisted_suites lane program listed)
+function(add_unlisted_suites program listed)
   string(REPLACE ";" ".*:" filter "-${listed}.*")
-  add_wine_test(${lane}.${program}.unlisted ${program} "*${filter}" ${ARGN})
+  add_wine_test(${LANE}.${program}.unlisted ${program} "*${filter}")
 endfunction()
 
-add_wine_suites(wine wine_e2e "${WINE_E2E_SUITES}" "")
-add_unlisted_suites(wine wine_e2e "${WINE_E2E_SUITES}")
-add_wine_suites(wine wine_in_process "${WINE_IN_PROCESS_SUITES}" "")
-add_unlisted_suites(wine wine_in_process "${WINE_IN_PROCESS_SUITES}")
+add_wine_suites(wine_e2e "${WINE_E2E_SUITES}" "")
+add_unlisted_suites(wine_e2e "${WINE_E2E_SUITES}")
+add_wine_suites(wine_in_process "${WINE_IN_PROCESS_SUITES}" "")
+add_unlisted_suites(wine_in_process "${WINE_IN_PROCESS_SUITES}")
 
-# The shipped 32-bit executable, started by the same end-to-end tests: the
-# x86_64 test program runs natively and the i686 panel under emulation, in
-# one prefix. Every start of the emulated panel costs about a minute, so the
-# lane runs the suites closest to what differs between the two builds
-# (handles and pointers in the report, structures handed to the system,
-# PrintWindow looked up at run time, the clipboard, the tick), in two halves
-# that scripts/test.sh runs side by side. Checks bound to timing stay on the
-# native lane, where the times mean what they say.
-set(WINE_I686_SUITES_A Probe Ring Keys PictureView)
-set(WINE_I686_SUITES_B Capture Layering Ticks)
-set(WINE_TIMED_TESTS Probe.BusyTargetCostsAtMostTheTimeOuts)
-if(LUMIPANE_I686_EXE)
-  string(REPLACE "/" "\\" i686_exe_windows "Z:${LUMIPANE_I686_EXE}")
-  string(REPLACE ";" ":" timed "${WINE_TIMED_TESTS}")
-  set(i686 ENVIRONMENT "LUMIPANE_EXE=${i686_exe_windows}")
-  add_wine_suites(i686 wine_e2e "${WINE_I686_SUITES_A}" ":-${timed}" ${i686} LABELS i686.a)
-  add_wine_suites(i686 wine_e2e "${WINE_I686_SUITES_B}" "" ${i686} LABELS i686.b)
-  add_unlisted_suites(i686 wine_e2e "${WINE_E2E_SUITES}" ${i686} LABELS i686.b)
-endif()
-
-if(LUMIPANE_I686_EXE)
-  add_test(NAME pe.i686 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh ${LUMIPANE_I686_EXE} pei-i386)
-  add_test(NAME pe.i686.xp COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-xp.sh ${LUMIPANE_I686_EXE}
+# The executable itself: file format, GUI subsystem, system DLLs only; the
+# 32-bit one also against the functions Windows XP has.
+if(LANE STREQUAL "i686")
+  add_test(NAME pe.i686 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-i386)
+  add_test(NAME pe.i686.xp COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-xp.sh $<TARGET_FILE:lumipane>
            ${CMAKE_SOURCE_DIR}/tests/xp-imports.txt)
+else()
   add_test(NAME pe.x86_64 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-x86-64)
 endif()
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the unit tests on the host, the
-# checks of both executables, the end-to-end and in-process tests under Wine
-# against the x86_64 build, and the end-to-end tests against the shipped
-# i686 build. Ends with one summary line.
+# Sets everything up and runs every test: the unit tests and the fuzz run on
+# the host, then under Wine, for each build (x86_64, and the shipped i686),
+# the checks of its executable and every end-to-end and in-process suite.
+# Ends with one summary line.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
@@ -30,38 +30,19 @@ run_ctest() {  # name, build dir, further ctest arguments
 run_ctest unit build/host
 run_ctest fuzz build/fuzz
 
+# Both builds' lanes under Wine, one after the other in one session: one
+# display, one prefix, one wineserver.
 source scripts/wine-env.sh
 (
   start_wine_session || exit 1
-  ctest --test-dir build/x86_64 --output-on-failure -LE '^i686' 2>&1 | tee build/logs/wine.log
+  for arch in x86_64 i686; do
+    lane_start=$SECONDS
+    ctest --test-dir build/$arch --output-on-failure 2>&1 | tee build/logs/$arch.log
+    echo "$arch lane: $((SECONDS - lane_start)) s"
+  done
 )
-count_ctest build/logs/wine.log
-
-# The i686 lane in two halves side by side, each on its own display with
-# its own copy of the prefix and its own wineserver: every start of the
-# emulated panel keeps one core busy for about a minute.
-shared_prefix=$WINEPREFIX
-lane_half() {  # label
-  local prefix=$lumipane_root/build/wine-$1
-  rm -rf "$prefix"
-  cp -a "$shared_prefix" "$prefix"
-  (
-    export WINEPREFIX=$prefix
-    start_wine_session || exit 1
-    ctest --test-dir build/x86_64 --output-on-failure -L "^$1\$" >"build/logs/$1.log" 2>&1
-  )
-  rm -rf "$prefix"
-}
-lane_start=$SECONDS
-lane_half i686.a &
-half_a=$!
-lane_half i686.b &
-wait "$half_a" $!
-for half in i686.a i686.b; do
-  cat "build/logs/$half.log"
-  count_ctest "build/logs/$half.log"
-done
-echo "i686 lane: $((SECONDS - lane_start)) s"
+count_ctest build/logs/x86_64.log
+count_ctest build/logs/i686.log
 
 echo "all: $passed passed, $failed failed"
 exit $status

@@ -187,8 +187,7 @@ TEST_F(Background, BadDropsChangeNothing) {
   };
   WriteFile(longName, good);
   ASSERT_EQ(GetFileAttributesA(longName.c_str()) == INVALID_FILE_ATTRIBUTES, false);
-  Pump(200);
-  unsigned objects = CountGdiObjects();
+  unsigned objects = QuietCount(app).gdi;
   for (const Bad &b : bad) {
     HBRUSH before = ClassBackground(app);
     COLORREF corner = PaintedPanel(app, WM_ERASEBKGND).at(3, 3);
@@ -197,8 +196,7 @@ TEST_F(Background, BadDropsChangeNothing) {
     EXPECT_EQ(ClassBackground(app), before) << b.what;
     EXPECT_EQ(PaintedPanel(app, WM_ERASEBKGND).at(3, 3), corner) << b.what;
   }
-  Pump(200);
-  EXPECT_EQ(CountGdiObjects(), objects);
+  EXPECT_EQ(QuietCount(app).gdi, objects);
   EXPECT_TRUE(IsWindow(app.panel()));
 }
 
@@ -235,15 +233,13 @@ TEST_F(Background, DropsLeakNothing) {
   std::string file = TempDir() + "again.bmp";
   WriteFile(file, BitmapBytes(A, B, C, D));
   Drop(app, {file});
-  Pump(200);
-  unsigned objects = CountGdiObjects();
+  unsigned objects = QuietCount(app).gdi;
   for (int i = 0; i < 20; ++i) {
     Drop(app, {file});
     SendMessageA(app.panel(), WM_LBUTTONDBLCLK, 0, 0);
   }
   Drop(app, {file});
-  Pump(200);
-  EXPECT_EQ(CountGdiObjects(), objects);
+  EXPECT_EQ(QuietCount(app).gdi, objects);
 }
 
 }  // namespace

@@ -71,20 +71,17 @@ TEST_F(CaptureInProcess, CapturesLeakNothing) {
                      IDC_PRINTWINDOW_M, IDC_ALPHAPRINTWINDOW, IDC_PAINTDESKTOP_NC,
                      IDC_PAINTDESKTOP_C};
   for (int id : all) app.Click(id);  // caches warm, one capture held
-  Pump(300);
-  unsigned before = CountGdiObjects();
+  unsigned before = QuietCount(app).gdi;
   for (int round = 0; round < 5; ++round)
     for (int id : all) app.Click(id);
-  Pump(300);
-  EXPECT_EQ(CountGdiObjects(), before);
+  EXPECT_EQ(QuietCount(app).gdi, before);
   DestroyWindow(target);
 }
 
 TEST_F(CaptureInProcess, DestroyedTargetFailsQuietly) {
   HWND target = app.PinnedTarget();
   app.Click(IDC_BITBLT);
-  Pump(300);
-  unsigned before = CountGdiObjects();
+  unsigned before = QuietCount(app).gdi;
   DestroyWindow(target);
   Pump(300);
   // The destroyed window's DC gives no buffer to capture into: no method
@@ -95,9 +92,8 @@ TEST_F(CaptureInProcess, DestroyedTargetFailsQuietly) {
     EXPECT_EQ(app.ReportedResult(), " rv: 0") << id;
   }
   EXPECT_TRUE(IsWindow(app.panel()));
-  Pump(300);
   // The capture buffer of the live target is gone, and nothing took its place.
-  EXPECT_LE(CountGdiObjects(), before);
+  EXPECT_LE(QuietCount(app).gdi, before);
 }
 
 }  // namespace

@@ -23,15 +23,17 @@ BOOL CALLBACK CountOwnWindow(HWND window, LPARAM count) {
   return TRUE;
 }
 
+BOOL CALLBACK CountOwnTree(HWND top, LPARAM count) {
+  CountOwnWindow(top, count);
+  EnumChildWindows(top, CountOwnWindow, count);
+  return TRUE;
+}
+
 // Every window of this process: top-level ones with their descendants, and
 // the message-only ones.
 unsigned CountOwnWindows() {
   unsigned count = 0;
-  EnumWindows([](HWND top, LPARAM c) -> BOOL {
-    CountOwnWindow(top, c);
-    EnumChildWindows(top, CountOwnWindow, c);
-    return TRUE;
-  }, reinterpret_cast<LPARAM>(&count));
+  EnumWindows(CountOwnTree, reinterpret_cast<LPARAM>(&count));
   for (HWND w = FindWindowExA(HWND_MESSAGE, 0, 0, 0); w; w = FindWindowExA(HWND_MESSAGE, w, 0, 0))
     CountOwnWindow(w, reinterpret_cast<LPARAM>(&count));
   return count;

@@ -70,10 +70,9 @@ std::string LineOf(const std::string &report, size_t index) {
 
 namespace {
 
-// The program under test: LUMIPANE_EXE when set (the i686 build, as a
-// Windows path), otherwise the lumipane.exe built next to this program.
+// The program under test: the lumipane.exe built next to this program, of
+// the same architecture.
 std::string ProgramPath() {
-  if (const char *exe = getenv("LUMIPANE_EXE")) return exe;
   char path[MAX_PATH];
   GetModuleFileNameA(0, path, MAX_PATH);
   std::string dir(path);
@@ -415,25 +414,12 @@ ClipboardPicture ReadClipboard() {
   return picture;
 }
 
-bool PanelProcess::Is32Bit() const {
-  BOOL wow64 = FALSE;
-  return sizeof(void *) == 8 && IsWow64Process(process_.hProcess, &wow64) && wow64;
-}
-
-// Wine's clipboard carries a CF_BITMAP between processes as the writer's
-// BITMAP header followed by the bits. The header holds a pointer, 4 bytes in
-// a 32-bit process and 8 in a 64-bit one, so a 64-bit reader takes the first
-// pixels a 32-bit panel put there for that pointer: unless they are black it
-// refuses the data as a DIB section, and otherwise it sees the pixels two
-// places off. Windows converts the bitmap between the two.
+// A bitmap the panel put on the clipboard is read back here in full; the
+// test programs have the panel's own architecture, as the panel's users'
+// programs mostly do.
 ClipboardPicture PanelProcess::ReadCapture() const {
   ClipboardPicture picture = ReadClipboard();
-  if (!picture.present || picture.readable) return picture;
-  if (RunningOnWine() && Is32Bit())
-    NoteWineDifference("a 32-bit panel's CF_BITMAP read by a 64-bit process",
-                       "Wine passes the writer's BITMAP layout across processes; only the "
-                       "format's presence is checked");
-  else
+  if (picture.present && !picture.readable)
     ADD_FAILURE() << "the clipboard holds a CF_BITMAP that this process cannot read";
   return picture;
 }

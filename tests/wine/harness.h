@@ -103,10 +103,8 @@ class PanelProcess : public PanelDriver {
   // Waits for the process to end; its exit code, or STILL_ACTIVE.
   DWORD WaitForExit(DWORD timeoutMs) const;
   DWORD pid() const { return pid_; }
-  // Whether the program under test is a 32-bit process (this one is not).
-  bool Is32Bit() const;
-  // The capture the panel put on the clipboard; where this process cannot
-  // read it for a known reason, the test says so and checks its presence.
+  // The capture the panel put on the clipboard; a bitmap offered but not
+  // readable is a failure.
   ClipboardPicture ReadCapture() const;
 
  private:

@@ -57,6 +57,48 @@ HBRUSH ClassBackground(const InProcessPanel &app) {
   return reinterpret_cast<HBRUSH>(GetClassLongPtrA(app.panel(), GCLP_HBRBACKGROUND));
 }
 
+namespace {
+
+// The hold is a message posted to the panel: the dialog's own loop takes it
+// only between two messages it has finished, never inside a tick.
+const UINT kHoldMessage = RegisterWindowMessageA("LumipaneTestHold");
+HANDLE gHeld = CreateEventA(0, FALSE, FALSE, 0);     // the panel's thread waits
+HANDLE gRelease = CreateEventA(0, FALSE, FALSE, 0);  // and may go on
+
+}  // namespace
+
+LRESULT CALLBACK QuietPanel::HoldHook(int code, WPARAM wParam, LPARAM lParam) {
+  MSG *msg = reinterpret_cast<MSG *>(lParam);
+  if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == kHoldMessage) {
+    msg->message = WM_NULL;
+    SetEvent(gHeld);
+    WaitForSingleObject(gRelease, INFINITE);
+  }
+  return CallNextHookEx(0, code, wParam, lParam);
+}
+
+QuietPanel::QuietPanel(const InProcessPanel &app) {
+  ResetEvent(gHeld);
+  ResetEvent(gRelease);
+  hook_ = SetWindowsHookExA(WH_GETMESSAGE, HoldHook, 0, GetWindowThreadProcessId(app.panel(), 0));
+  EXPECT_TRUE(hook_) << "no hook on the panel's thread";
+  PostMessageA(app.panel(), kHoldMessage, 0, 0);
+  // Pumping: a tick under way may be waiting for this thread's windows.
+  EXPECT_TRUE(WaitUntil([] { return WaitForSingleObject(gHeld, 0) == WAIT_OBJECT_0; }, 10000))
+      << "the panel's thread did not come to a halt";
+}
+
+QuietPanel::~QuietPanel() {
+  SetEvent(gRelease);
+  UnhookWindowsHookEx(hook_);
+}
+
+Counts QuietCount(const InProcessPanel &app) {
+  Pump(300);
+  QuietPanel quiet(app);
+  return Counts{CountGdiObjects(), CountUserObjects()};
+}
+
 void InProcessTest::SetUp() { ASSERT_TRUE(app.Start()); }
 
 void InProcessTest::TearDown() {

@@ -3,6 +3,7 @@
 // captures of windows that live in the same process.
 #pragma once
 
+#include "tests/wine/gdi_count.h"
 #include "tests/wine/harness.h"
 
 class InProcessPanel : public PanelDriver {
@@ -29,6 +30,26 @@ class InProcessPanel : public PanelDriver {
 
 // The brush the dialog class erases the panel's background with.
 HBRUSH ClassBackground(const InProcessPanel &app);
+
+// Holds the panel's thread still between two of its messages for as long as
+// it lives: no tick runs and no repaint happens meanwhile, so that a count
+// of the process's objects never catches the panel half-way through making
+// and freeing its own. Nothing may be sent to the panel while it is held.
+class QuietPanel {
+ public:
+  explicit QuietPanel(const InProcessPanel &app);
+  ~QuietPanel();
+  QuietPanel(const QuietPanel &) = delete;
+  QuietPanel &operator=(const QuietPanel &) = delete;
+
+ private:
+  static LRESULT CALLBACK HoldHook(int code, WPARAM wParam, LPARAM lParam);
+  HHOOK hook_ = 0;
+};
+
+// Both counts, once the messages of the last 300 ms have been handled,
+// taken while the panel is held quiet.
+Counts QuietCount(const InProcessPanel &app);
 
 class InProcessTest : public ::testing::Test {
  protected:

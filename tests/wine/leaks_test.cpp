@@ -8,6 +8,8 @@ namespace {
 using Leaks = InProcessTest;
 
 TEST_F(Leaks, CounterSeesALeakedBrush) {
+  Pump(300);
+  QuietPanel quiet(app);
   unsigned before = CountGdiObjects();
   HBRUSH leaked = CreateSolidBrush(RGB(1, 2, 3));
   EXPECT_EQ(CountGdiObjects(), before + 1);
@@ -27,12 +29,9 @@ TEST_F(Leaks, TicksOverChangingTargetsLeakNothing) {
     for (const POINT &pt : stops) ASSERT_TRUE(app.PointAt(pt));
   };
   tour();  // the first pass fills the system's caches
-  Pump(300);
-  unsigned before = CountGdiObjects();
+  unsigned before = QuietCount(app).gdi;
   for (int round = 0; round < 10; ++round) tour();
-  SendMessageA(app.Control(IDC_FRAME_BLACK), WM_NULL, 0, 0);
-  Pump(300);
-  EXPECT_EQ(CountGdiObjects(), before);
+  EXPECT_EQ(QuietCount(app).gdi, before);
   DestroyWindow(first);
   DestroyWindow(second);
 }

@@ -90,11 +90,11 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
 
   round(200, 2, 4);  // every path once: the system's caches fill
   keyColours(10);
-  Counts before = Count();
+  Counts before = QuietCount(app);
   DWORD start = GetTickCount();
   round(10000, 500, 200);
   keyColours(1000);
-  Counts after = Count();
+  Counts after = QuietCount(app);
   printf("soak: %lu ms; GDI objects %u -> %u, USER objects %u -> %u\n", GetTickCount() - start,
          before.gdi, after.gdi, before.user, after.user);
   EXPECT_EQ(after.gdi, before.gdi);
@@ -108,6 +108,8 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
 TEST_F(Soak, CountersSeeALeakedWindowAndMenu) {
   // The thread's first window brings the thread's IME window with it.
   HWND first = CreateWindowExA(0, "Static", "first", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, 0);
+  Pump(300);
+  QuietPanel quiet(app);
   Counts before = Count();
   HWND window = CreateWindowExA(0, "Static", "leak", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, 0);
   EXPECT_EQ(Count().user, before.user + 1);
