@@ -128,13 +128,16 @@ LayeredLook ReadLayeredLook(HWND root) {
   return look;
 }
 
-// A window that was not layered gets its extended style back. One layered
-// by attributes gets them back exactly. One whose picture came from
-// UpdateLayeredWindow has no attributes to give back: clearing and setting
-// the layered bit again leaves it ready for its own next UpdateLayeredWindow.
+// A layered window without attributes shows the picture its own program
+// gave it with UpdateLayeredWindow. Setting attributes would discard that
+// picture for good, and only that program could draw it again.
+bool ShowsItsOwnPicture(const LayeredLook &look) {
+  return (look.exStyle & WS_EX_LAYERED) && !look.hasAttributes;
+}
+
+// A window that was not layered gets its extended style back; one layered
+// by attributes gets them back exactly.
 void RestoreLayeredLook(HWND root, const LayeredLook &look) {
-  if ((look.exStyle & WS_EX_LAYERED) && !look.hasAttributes)
-    SetWindowLongA(root, GWL_EXSTYLE, look.exStyle & ~WS_EX_LAYERED);
   SetWindowLongA(root, GWL_EXSTYLE, look.exStyle);
   if (look.hasAttributes) SetLayeredWindowAttributes(root, look.key, look.alpha, look.flags);
 }
@@ -176,13 +179,20 @@ void CaptureTarget(UINT method) {
   ShowAndPublish();
 }
 
+// The target's copy taken while its top-level window is layered and fully
+// transparent; a top-level window that shows its own layered picture is
+// copied as it stands, untouched.
 void AlphaPrintCapture() {
+  HWND root = GetAncestor(gPanel.hwndTarget, GA_ROOT);
+  LayeredLook look = ReadLayeredLook(root);
+  if (ShowsItsOwnPicture(look)) {
+    CaptureTarget(IDC_BITBLT);
+    return;
+  }
   DWORD savedAlpha = gPanel.alpha;
   DWORD savedFlags = gPanel.layeredFlags;
   gPanel.alpha = 0;
   gPanel.layeredFlags = LWA_FLAG_ALPHA;
-  HWND root = GetAncestor(gPanel.hwndTarget, GA_ROOT);
-  LayeredLook look = ReadLayeredLook(root);
   SetWindowLongA(root, GWL_EXSTYLE, look.exStyle | WS_EX_LAYERED);
   SetWindowPos(root, 0, 0, 0, 0, 0, SWP_STYLE_CHANGED_NOACTIVATE);
   SetLayeredWindowAttributes(root, gPanel.crKey, 0, LWA_ALPHA);

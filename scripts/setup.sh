@@ -12,7 +12,7 @@ packages=(
   wine64 wine32:i386  # both halves of Wine: the tests and the i686 panel
   qemu-user-static    # runs the 32-bit half where the kernel cannot
   xvfb x11-utils      # a display for Wine
-  imagemagick         # screenshots of that display
+  imagemagick         # screenshots of that display, and the tests' reads of it
 )
 
 missing=()
