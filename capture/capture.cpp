@@ -142,18 +142,9 @@ void RestoreLayeredLook(HWND root, const LayeredLook &look) {
   if (look.hasAttributes) SetLayeredWindowAttributes(root, look.key, look.alpha, look.flags);
 }
 
-}  // namespace
-
-void DropCapture() {
-  SelectObject(gPanel.hdcCapture, gPanel.hbmCapturePrev);
-  DeleteDC(gPanel.hdcCapture);
-  DeleteObject(gPanel.hbmCapture);
-  gPanel.hdcCapture = 0;
-  gPanel.hbmCapture = 0;
-  gPanel.hbmCapturePrev = 0;
-}
-
-void CaptureTarget(UINT method) {
+// The method into a fresh buffer, then shown and published; the capture
+// for UpdateLayeredWindow becomes the target's layered image instead.
+void RunCapture(UINT method) {
   DropCapture();
   if (!MakeCapture()) {
     AbandonCapture();
@@ -177,6 +168,26 @@ void CaptureTarget(UINT method) {
       break;
   }
   ShowAndPublish();
+}
+
+}  // namespace
+
+void DropCapture() {
+  SelectObject(gPanel.hdcCapture, gPanel.hbmCapturePrev);
+  DeleteDC(gPanel.hdcCapture);
+  DeleteObject(gPanel.hbmCapture);
+  gPanel.hdcCapture = 0;
+  gPanel.hbmCapture = 0;
+  gPanel.hbmCapturePrev = 0;
+}
+
+// A capture asked for while another runs is not made: the running one
+// keeps its buffer, and the report keeps its result.
+void CaptureTarget(UINT method) {
+  if (gPanel.capturing) return;
+  gPanel.capturing = 1;
+  RunCapture(method);
+  gPanel.capturing = 0;
 }
 
 // The target's copy taken while its top-level window is layered and fully
