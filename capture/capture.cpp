@@ -128,29 +128,23 @@ LayeredLook ReadLayeredLook(HWND root) {
   return look;
 }
 
-// A window that was not layered gets its extended style back. One layered
-// by attributes gets them back exactly. One whose picture came from
-// UpdateLayeredWindow has no attributes to give back: clearing and setting
-// the layered bit again leaves it ready for its own next UpdateLayeredWindow.
+// A layered window without attributes shows the picture its own program
+// gave it with UpdateLayeredWindow. Setting attributes would discard that
+// picture for good, and only that program could draw it again.
+bool ShowsItsOwnPicture(const LayeredLook &look) {
+  return (look.exStyle & WS_EX_LAYERED) && !look.hasAttributes;
+}
+
+// A window that was not layered gets its extended style back; one layered
+// by attributes gets them back exactly.
 void RestoreLayeredLook(HWND root, const LayeredLook &look) {
-  if ((look.exStyle & WS_EX_LAYERED) && !look.hasAttributes)
-    SetWindowLongA(root, GWL_EXSTYLE, look.exStyle & ~WS_EX_LAYERED);
   SetWindowLongA(root, GWL_EXSTYLE, look.exStyle);
   if (look.hasAttributes) SetLayeredWindowAttributes(root, look.key, look.alpha, look.flags);
 }
 
-}  // namespace
-
-void DropCapture() {
-  SelectObject(gPanel.hdcCapture, gPanel.hbmCapturePrev);
-  DeleteDC(gPanel.hdcCapture);
-  DeleteObject(gPanel.hbmCapture);
-  gPanel.hdcCapture = 0;
-  gPanel.hbmCapture = 0;
-  gPanel.hbmCapturePrev = 0;
-}
-
-void CaptureTarget(UINT method) {
+// The method into a fresh buffer, then shown and published; the capture
+// for UpdateLayeredWindow becomes the target's layered image instead.
+void RunCapture(UINT method) {
   DropCapture();
   if (!MakeCapture()) {
     AbandonCapture();
@@ -176,13 +170,40 @@ void CaptureTarget(UINT method) {
   ShowAndPublish();
 }
 
+}  // namespace
+
+void DropCapture() {
+  SelectObject(gPanel.hdcCapture, gPanel.hbmCapturePrev);
+  DeleteDC(gPanel.hdcCapture);
+  DeleteObject(gPanel.hbmCapture);
+  gPanel.hdcCapture = 0;
+  gPanel.hbmCapture = 0;
+  gPanel.hbmCapturePrev = 0;
+}
+
+// A capture asked for while another runs is not made: the running one
+// keeps its buffer, and the report keeps its result.
+void CaptureTarget(UINT method) {
+  if (gPanel.capturing) return;
+  gPanel.capturing = 1;
+  RunCapture(method);
+  gPanel.capturing = 0;
+}
+
+// The target's copy taken while its top-level window is layered and fully
+// transparent; a top-level window that shows its own layered picture is
+// copied as it stands, untouched.
 void AlphaPrintCapture() {
+  HWND root = GetAncestor(gPanel.hwndTarget, GA_ROOT);
+  LayeredLook look = ReadLayeredLook(root);
+  if (ShowsItsOwnPicture(look)) {
+    CaptureTarget(IDC_BITBLT);
+    return;
+  }
   DWORD savedAlpha = gPanel.alpha;
   DWORD savedFlags = gPanel.layeredFlags;
   gPanel.alpha = 0;
   gPanel.layeredFlags = LWA_FLAG_ALPHA;
-  HWND root = GetAncestor(gPanel.hwndTarget, GA_ROOT);
-  LayeredLook look = ReadLayeredLook(root);
   SetWindowLongA(root, GWL_EXSTYLE, look.exStyle | WS_EX_LAYERED);
   SetWindowPos(root, 0, 0, 0, 0, 0, SWP_STYLE_CHANGED_NOACTIVATE);
   SetLayeredWindowAttributes(root, gPanel.crKey, 0, LWA_ALPHA);

@@ -6,10 +6,12 @@
 #include "core/panel_state.h"
 #include "target/layered.h"
 
+// A repaint while a capture runs (PrintWindow of the panel paints it) draws
+// the buffer as it is; re-projecting then would start a second capture.
 void PaintPanel(HDC handedDc) {
   PAINTSTRUCT ps;
   HDC dc = handedDc ? handedDc : BeginPaint(gPanel.hwndPanel, &ps);
-  if (PanelProjectsItself())
+  if (PanelProjectsItself() && !gPanel.capturing)
     UpdateLayered();
   else
     BitBlt(dc, gPanel.ptPicture.x, gPanel.ptPicture.y, gPanel.cxCapture, gPanel.cyCapture,

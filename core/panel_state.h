@@ -67,6 +67,11 @@ struct PanelState {
   HBITMAP hbmCapturePrev = 0;
   LONG cxCapture = 0;
   LONG cyCapture = 0;
+  // A capture waits on the target while it draws, and meanwhile the
+  // panel's thread handles messages sent to it: the panel's own repaint
+  // when it prints itself, a command from elsewhere. None may start a
+  // second capture, which would drop the buffer being drawn into.
+  DWORD capturing = 0;
   POINT ptPicture = {330, 10};
   DWORD dragging = 0;
   POINT ptDragLast = {0, 0};

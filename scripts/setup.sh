@@ -22,7 +22,7 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64  # both Windows builds
   wine64 wine32:i386  # both halves of Wine: the tests and the i686 panel
   xvfb x11-utils      # a display for Wine
-  imagemagick         # screenshots of that display
+  imagemagick         # screenshots of that display, and the tests' reads of it
 )
 qemu=/usr/bin/qemu-i386  # static, from qemu-user in bookworm-backports
 backports=/etc/apt/sources.list.d/bookworm-backports.sources

@@ -1,10 +1,12 @@
 // Captures of windows that live in the panel's own process, where every
-// method can draw, and the picture as the panel's own DC shows it.
+// method can draw, the picture as the panel's own DC shows it, and the
+// panel printing itself while it projects itself.
 #include "tests/wine/in_process.h"
 
 #include <commctrl.h>
 #include <stdio.h>
 
+#include "core/panel_state.h"
 #include "tests/wine/gdi_count.h"
 
 namespace {
@@ -63,6 +65,105 @@ TEST_F(CaptureInProcess, PrintWindowThroughTheTopLevelCropsToAChild) {
     EXPECT_EQ(inside, childOptions.colour);
   }
   DestroyWindow(parent);
+}
+
+// What reaches the panel while PrintWindow prints it. On Windows,
+// PrintWindow has the printed window paint itself; Wine sends WM_PRINT
+// instead, and its default handling reaches no child window, so the test
+// subclasses the panel and sends the message from its WM_PRINT (which only
+// PrintWindow sends: the program calls the default procedure directly for
+// its own WM_PRINT methods). It notes whether the capture's buffer
+// outlived the message and what a handed DC was given.
+struct PrintInterruption {
+  const char *what;
+  void (*arrive)(HWND panel);
+  bool handsDc;
+};
+
+struct PrintWatch {
+  const InProcessPanel *app;
+  const PrintInterruption *interruption;
+  WNDPROC previous;
+  int interruptions;
+  bool bufferKept;
+  SIZE sizeAfter;
+  COLORREF painted;  // a handed DC's pixel in the picture
+  COLORREF buffer;   // the buffer's pixel there
+} gPrint;
+
+LRESULT CALLBACK InterruptedWhenPrinted(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PRINT) {
+    HDC buffer = gPanel.hdcCapture;
+    gPrint.interruption->arrive(hwnd);
+    ++gPrint.interruptions;
+    gPrint.bufferKept = gPanel.hdcCapture == buffer &&
+                        GetObjectType(reinterpret_cast<HGDIOBJ>(wParam)) == OBJ_MEMDC;
+    gPrint.sizeAfter = SIZE{gPanel.cxCapture, gPanel.cyCapture};
+  }
+  return CallWindowProcA(gPrint.previous, hwnd, message, wParam, lParam);
+}
+
+const PrintInterruption kInterruptions[] = {
+    {"its repaint", [](HWND panel) { SendMessageA(panel, WM_PAINT, 0, 0); }, false},
+    {"a repaint into a handed DC",
+     [](HWND) {
+       PaintedPanel painted(*gPrint.app, WM_PAINT);
+       gPrint.painted = painted.at(gPanel.ptPicture.x + 5, gPanel.ptPicture.y + 5);
+       gPrint.buffer = GetPixel(gPanel.hdcCapture, 5, 5);
+     },
+     true},
+    {"a caption change",
+     [](HWND panel) { SendMessageA(panel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("printing")); },
+     false},
+};
+
+// The panel pinned as its own target and projecting itself: its repaint,
+// resize and caption change re-project, which is a capture. Inside
+// PrintWindow of the panel none starts a second capture: the capture in
+// progress keeps its buffer and puts a copy of the panel's size on the
+// clipboard, never a 1x1 one; a repaint draws the buffer as it is.
+TEST_F(CaptureInProcess, NoCaptureStartsInsideThePanelsPrint) {
+  ASSERT_TRUE(app.PointAt(app.FreePoint()));
+  app.Pin(true);
+  app.Click(IDC_WS_EX_LAYERED);
+  app.Click(IDC_UPDATELAYERED);
+  ASSERT_EQ(app.ReportedResult(), " rv: 1");
+  SIZE panel = WindowSize(app.panel());
+  gPrint = PrintWatch();
+  gPrint.app = &app;
+  gPrint.previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      app.panel(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(InterruptedWhenPrinted)));
+  for (const PrintInterruption &interruption : kInterruptions) {
+    for (int method : {IDC_PRINTWINDOW, IDC_PRINTWINDOW_M}) {
+      gPrint.interruption = &interruption;
+      gPrint.interruptions = 0;
+      app.Click(method);
+      SCOPED_TRACE(std::string(interruption.what) + ", method " + std::to_string(method));
+      EXPECT_EQ(gPrint.interruptions, 1);
+      EXPECT_TRUE(gPrint.bufferKept);
+      EXPECT_EQ(gPrint.sizeAfter.cx, panel.cx);
+      EXPECT_EQ(gPrint.sizeAfter.cy, panel.cy);
+      if (interruption.handsDc) {
+        EXPECT_NE(gPrint.painted, PaintedPanel::kMarker);
+        EXPECT_EQ(gPrint.painted, gPrint.buffer);
+      }
+      ClipboardPicture picture = ReadClipboard();
+      EXPECT_TRUE(picture.readable);
+      EXPECT_EQ(picture.size.cx, panel.cx);
+      EXPECT_EQ(picture.size.cy, panel.cy);
+    }
+  }
+  SetWindowLongPtrA(app.panel(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gPrint.previous));
+  if (RunningOnWine())
+    NoteWineDifference("what PrintWindow has the printed panel do",
+                       "Wine sends only WM_PRINT, whose default handling runs no paint of the "
+                       "panel; the test's subclass sends what reaches the panel on Windows");
+  // Once a capture is over, the next one starts.
+  PutTextOnClipboard("before");
+  app.Click(IDC_BITBLT);
+  ClipboardPicture picture = ReadClipboard();
+  EXPECT_EQ(picture.size.cx, panel.cx);
+  EXPECT_EQ(picture.size.cy, panel.cy);
 }
 
 TEST_F(CaptureInProcess, CapturesLeakNothing) {

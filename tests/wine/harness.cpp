@@ -359,6 +359,43 @@ COLORREF ScreenPixel(POINT pt) {
   return colour;
 }
 
+// ImageMagick's import reads the X display. Wine starts a Unix program
+// through CreateProcess but gives it no process handle to wait on, so the
+// picture is written under a temporary name and renamed when complete.
+COLORREF DisplayPixel(POINT pt) {
+  if (!RunningOnWine()) return ScreenPixel(pt);
+  std::string file = "/tmp/lumipane-display-" + std::to_string(GetCurrentProcessId()) + "-" +
+                     std::to_string(GetTickCount()) + ".ppm";
+  std::string command = "Z:\\bin\\sh -c \"import -window root -crop 1x1+" + std::to_string(pt.x) +
+                        "+" + std::to_string(pt.y) + " -depth 8 ppm:" + file + ".part && mv " +
+                        file + ".part " + file + "\"";
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process)) return CLR_INVALID;
+  if (process.hProcess) CloseHandle(process.hProcess);
+  if (process.hThread) CloseHandle(process.hThread);
+  std::string dosFile = "Z:" + file;
+  for (char &c : dosFile)
+    if (c == '/') c = '\\';
+  if (!WaitUntil([&] { return GetFileAttributesA(dosFile.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                 10000))
+    return CLR_INVALID;
+  COLORREF colour = CLR_INVALID;
+  if (FILE *ppm = fopen(dosFile.c_str(), "rb")) {
+    int width = 0, height = 0, depth = 0;
+    unsigned char rgb[3];
+    if (fscanf(ppm, "P6 %d %d %d", &width, &height, &depth) == 3 && width == 1 && height == 1 &&
+        depth == 255 && fgetc(ppm) != EOF && fread(rgb, 1, 3, ppm) == 3)
+      colour = RGB(rgb[0], rgb[1], rgb[2]);
+    fclose(ppm);
+  }
+  DeleteFileA(dosFile.c_str());
+  return colour;
+}
+
 void ActivatePanel(HWND panel) {
   SetForegroundWindow(panel);
   WaitUntil([&] { return GetForegroundWindow() == panel; }, 2000);

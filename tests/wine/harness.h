@@ -142,6 +142,13 @@ POINT CentreOf(HWND window);
 
 COLORREF ScreenPixel(POINT pt);
 
+// What the user sees at a point of the screen, read from the X display
+// itself. Under Wine's virtual desktop the screen DC misses what a window
+// shows through its own surface (a picture given by UpdateLayeredWindow,
+// drawing into a kept window DC); elsewhere this is ScreenPixel.
+// CLR_INVALID when the display could not be read.
+COLORREF DisplayPixel(POINT pt);
+
 // Lets the panel take the keyboard, as a click on its caption would.
 void ActivatePanel(HWND panel);
 

@@ -106,33 +106,108 @@ TEST_F(Layering, AlphaPrintGivesALayeredWindowItsAttributesBack) {
   DestroyWindow(target);
 }
 
-// A window whose picture comes from its own UpdateLayeredWindow has no
-// attributes to give back; afterwards it can still update itself, which
-// layered attributes would forbid.
-TEST_F(Layering, AlphaPrintLeavesAnUpdatedLayeredWindowUpdatable) {
+// A window whose picture comes from UpdateLayeredWindow, as splash screens
+// and desktop widgets draw themselves: once, when it is made, a 24-bit
+// picture in kUpdatedColour, opaque. It paints nothing on WM_PAINT, so
+// whatever discards that picture leaves it blank. It counts the style and
+// frame changes that reach it.
+const COLORREF kUpdatedColour = RGB(0x3C, 0xC8, 0x1E);
+
+struct Changes {
+  int style;  // WM_STYLECHANGED: SetWindowLong of a style word
+  int frame;  // WM_NCCALCSIZE: a frame recalculation by SetWindowPos
+} gChanges;
+
+BOOL UpdateWithPicture(HWND window, SIZE size, COLORREF colour) {
+  HDC screen = GetDC(0);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void *bits = 0;
+  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, 0, 0);
+  HDC memory = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(memory, picture);
+  RECT all = {0, 0, size.cx, size.cy};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(memory, &all, brush);
+  DeleteObject(brush);
+  POINT origin = {0, 0};
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, 0};
+  BOOL ok = UpdateLayeredWindow(window, screen, 0, &size, memory, &origin, 0, &blend, ULW_OPAQUE);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(picture);
+  ReleaseDC(0, screen);
+  return ok;
+}
+
+LRESULT CALLBACK UpdatedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: {
+      const CREATESTRUCTA *create = reinterpret_cast<const CREATESTRUCTA *>(lParam);
+      return UpdateWithPicture(hwnd, SIZE{create->cx, create->cy}, kUpdatedColour) ? 0 : -1;
+    }
+    case WM_STYLECHANGED: ++gChanges.style; break;
+    case WM_NCCALCSIZE: ++gChanges.frame; break;
+    case WM_PAINT:
+      ValidateRect(hwnd, 0);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+HWND PinnedUpdatedWindow(const PanelProcess &app) {
   TargetOptions o;
+  o.text = "LUMIPANE updated window";
   o.exStyle = WS_EX_LAYERED;
-  HWND target = app.PinnedTarget(o);
-  auto updateItself = [&] {
-    HDC screen = GetDC(0);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 300, 220);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    SIZE size = {300, 220};
-    POINT origin = {0, 0};
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, 0};
-    BOOL ok = UpdateLayeredWindow(target, screen, 0, &size, memory, &origin, 0, &blend, ULW_ALPHA);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(0, screen);
-    return ok;
-  };
-  ASSERT_TRUE(updateItself());
+  o.className = TestClass("LumipaneUpdatedWindow", UpdatedWindowProc);
+  return app.PinnedTarget(o);
+}
+
+// AlphaPrintWindow takes its copy of such a window as it stands: no style
+// or frame change reaches it and its picture is not replaced, so it can go
+// on updating itself; the result is the BitBlt's and the copy is published.
+TEST_F(Layering, AlphaPrintLeavesAnUpdatedLayeredWindowAsItIs) {
+  HWND target = PinnedUpdatedWindow(app);
+  ASSERT_TRUE(target);
+  LONG ex = GetWindowLongA(target, GWL_EXSTYLE);
+  gChanges = Changes();
   app.Click(IDC_ALPHAPRINTWINDOW);
-  EXPECT_EQ(GetWindowLongA(target, GWL_EXSTYLE) & WS_EX_LAYERED, WS_EX_LAYERED);
+  EXPECT_EQ(gChanges.style, 0);
+  EXPECT_EQ(gChanges.frame, 0);
+  EXPECT_EQ(GetWindowLongA(target, GWL_EXSTYLE), ex);
+  EXPECT_FALSE(LayeredAttributes(target).ok);  // still a window of UpdateLayeredWindow
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  ClipboardPicture picture = app.ReadCapture();
+  EXPECT_TRUE(picture.present);
+  if (picture.readable) {
+    EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
+    EXPECT_EQ(picture.size.cy, WindowSize(target).cy);
+  }
+  EXPECT_TRUE(UpdateWithPicture(target, WindowSize(target), RGB(200, 30, 90)));
+  DestroyWindow(target);
+}
+
+// What the user sees of such a window after AlphaPrintWindow: its picture,
+// not a blank window. Read from the X display, which shows it.
+TEST_F(Layering, AlphaPrintKeepsTheUpdatedWindowsPictureOnScreen) {
+  HWND target = PinnedUpdatedWindow(app);
+  ASSERT_TRUE(target);
+  LONG ex = GetWindowLongA(target, GWL_EXSTYLE);
+  POINT centre = CentreOf(target);
+  Pump(300);
+  ASSERT_EQ(DisplayPixel(centre), kUpdatedColour);
+  app.Click(IDC_ALPHAPRINTWINDOW);
+  Pump(300);
+  EXPECT_EQ(DisplayPixel(centre), kUpdatedColour);
+  EXPECT_EQ(GetWindowLongA(target, GWL_EXSTYLE), ex);
   EXPECT_FALSE(LayeredAttributes(target).ok);
-  EXPECT_TRUE(updateItself());
   DestroyWindow(target);
 }
 
