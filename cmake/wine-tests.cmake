@@ -17,7 +17,7 @@ target_link_libraries(wine_harness PUBLIC gtest user32 gdi32 kernel32 shell32 co
 set(WINE_E2E_SOURCES
   panel_opens_test.cpp probe_test.cpp ring_test.cpp keys_test.cpp ticks_test.cpp
   styles_test.cpp capture_test.cpp layering_test.cpp picture_view_test.cpp
-  appearance_test.cpp screenshot_test.cpp)
+  appearance_test.cpp screenshot_test.cpp manifest_test.cpp)
 set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp
@@ -100,6 +100,9 @@ if(LUMIPANE_I686_EXE)
   string(REPLACE "/" "\\" i686_exe_windows "Z:${LUMIPANE_I686_EXE}")
   string(REPLACE ";" ":" timed "${WINE_TIMED_TESTS}")
   set(i686 ENVIRONMENT "LUMIPANE_EXE=${i686_exe_windows}")
+  # The manifest test reads the shipped executable too.
+  string(REPLACE "\\" "\\\\" i686_exe_literal "${i686_exe_windows}")
+  target_compile_definitions(wine_e2e PRIVATE "LUMIPANE_I686_EXE=\"${i686_exe_literal}\"")
   add_wine_suites(i686 wine_e2e "${WINE_I686_SUITES_A}" ":-${timed}" ${i686} LABELS i686.a)
   add_wine_suites(i686 wine_e2e "${WINE_I686_SUITES_B}" "" ${i686} LABELS i686.b)
   add_unlisted_suites(i686 wine_e2e "${WINE_E2E_SUITES}" ${i686} LABELS i686.b)
