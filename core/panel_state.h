@@ -67,7 +67,7 @@ struct PanelState {
   HBITMAP hbmCapturePrev = 0;
   LONG cxCapture = 0;
   LONG cyCapture = 0;
-  POINT ptPicture = {330, 10};
+  POINT ptPicture = {330, 10};  // at 96 dpi; start-up places it for the panel's scale
   DWORD dragging = 0;
   POINT ptDragLast = {0, 0};
 

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the panel, in the orders that keep every handle
 // owned: acquired in PanelStartUp, released in PanelShutDown.
 #include "capture/capture.h"
+#include "capture/picture.h"
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "core/text_format.h"
@@ -75,6 +76,7 @@ void PanelStartUp(HWND hwnd) {
   gPanel.hdcPanelClient = GetDC(hwnd);
   gPanel.hdcPanelWindow = GetWindowDC(hwnd);
   gPanel.hdcScreen = GetDC(0);
+  PlacePicture(hwnd);
   CreateHighlightFrame(hwnd);
   gPanel.hbrBlack = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   gPanel.hbrWhite = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
