@@ -13,7 +13,9 @@ LONG Pixels(LONG units, LONG baseUnit) { return std::lround(units * baseUnit / 4
 
 // The right edge of the template's rightmost controls (the right-hand
 // column: at 102 dialog units, 105 wide) with base units this wide.
-LONG RightmostControlEdge(LONG baseUnitX) { return Pixels(102, baseUnitX) + Pixels(105, baseUnitX); }
+LONG RightmostControlEdge(LONG baseUnitX) {
+  return Pixels(102, baseUnitX) + Pixels(105, baseUnitX);
+}
 
 TEST(PictureStart, At96DpiIsTheTemplatesOffsetWhateverTheFont) {
   // 6 x 13: the template font on Windows; 7 x 13: Wine's, whose controls

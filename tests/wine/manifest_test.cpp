@@ -44,6 +44,13 @@ std::string ManifestText(const std::string &path) {
   return text;
 }
 
+// The manifest's text is ASCII.
+std::string Narrow(const wchar_t *text) {
+  std::string narrow;
+  for (const wchar_t *c = text; c && *c; ++c) narrow += static_cast<char>(*c);
+  return narrow;
+}
+
 // An activation context made from the executable's manifest, as the loader
 // makes it when the program starts.
 class ManifestContext {
@@ -67,9 +74,7 @@ class ManifestContext {
     wchar_t value[256];
     SIZE_T written = 0;
     if (!QueryActCtxSettingsW(0, handle_, ns, name, value, 256, &written)) return "(none)";
-    std::string narrow;
-    for (const wchar_t *c = value; *c; ++c) narrow += static_cast<char>(*c);
-    return narrow;
+    return Narrow(value);
   }
 
   // The identities of the assemblies in the context: the program's own
@@ -80,17 +85,16 @@ class ManifestContext {
     if (!QueryActCtxW(0, handle_, 0, ActivationContextDetailedInformation, detail, sizeof detail,
                       0))
       return identities;
-    DWORD count = reinterpret_cast<ACTIVATION_CONTEXT_DETAILED_INFORMATION *>(detail)->ulAssemblyCount;
+    DWORD count =
+        reinterpret_cast<ACTIVATION_CONTEXT_DETAILED_INFORMATION *>(detail)->ulAssemblyCount;
     for (DWORD index = 1; index <= count; ++index) {
       BYTE buffer[4096];
       if (!QueryActCtxW(0, handle_, &index, AssemblyDetailedInformationInActivationContext,
                         buffer, sizeof buffer, 0))
         continue;
-      const wchar_t *identity = reinterpret_cast<ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION *>(
-                                    buffer)->lpAssemblyEncodedAssemblyIdentity;
-      std::string narrow;
-      for (const wchar_t *c = identity; c && *c; ++c) narrow += static_cast<char>(*c);
-      identities.push_back(narrow);
+      identities.push_back(Narrow(
+          reinterpret_cast<ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION *>(buffer)
+              ->lpAssemblyEncodedAssemblyIdentity));
     }
     return identities;
   }

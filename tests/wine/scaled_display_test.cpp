@@ -95,9 +95,10 @@ TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {
   EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(context), DPI_AWARENESS_PER_MONITOR_AWARE);
   if (RunningOnWine())
     NoteWineDifference("the panel's DPI awareness",
-                       "Wine 8 makes every process per-monitor aware (version 1) before it reads "
-                       "the manifest, unless HKCU\\Control Panel\\Desktop DpiScalingVer is set, and "
-                       "knows no Per-Monitor V2 context; the awareness shown is Wine's own");
+                       "Wine 8 makes every process per-monitor aware (version 1) before it "
+                       "reads the manifest, unless HKCU\\Control Panel\\Desktop DpiScalingVer "
+                       "is set, and knows no Per-Monitor V2 context; the awareness shown is "
+                       "Wine's own");
   else
     EXPECT_TRUE(AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
   EXPECT_EQ(app.Close(), 0u);
