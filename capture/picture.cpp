@@ -1,10 +1,21 @@
-// The picture view: the capture drawn at its offset on every paint, panned
-// by dragging over the panel's free client area, hidden by a right click.
+// The picture view: the capture drawn at its offset on every paint, placed
+// for the panel's scale at start-up, panned by dragging over the panel's
+// free client area, hidden by a right click.
 #include "capture/picture.h"
 
 #include "capture/pan.h"
 #include "core/panel_state.h"
 #include "target/layered.h"
+
+// The dpi is the system's, from the panel's DC, the one the panel opens at;
+// the dialog font's base units come from converting one base unit (4 x 8
+// dialog units) as the controls were. Both calls exist from Windows XP on.
+void PlacePicture(HWND panel) {
+  RECT baseUnits = {0, 0, 4, 8};
+  MapDialogRect(panel, &baseUnits);
+  gPanel.ptPicture = PictureStart(GetDeviceCaps(gPanel.hdcPanelClient, LOGPIXELSX),
+                                  baseUnits.right, baseUnits.bottom);
+}
 
 // A repaint while a capture runs (PrintWindow of the panel paints it) draws
 // the buffer as it is; re-projecting then would start a second capture.

@@ -1,9 +1,12 @@
-// The picture view: the last capture drawn in the panel, panned by dragging
-// and hidden with a right click.
+// The picture view: the last capture drawn in the panel, placed for the
+// panel's scale, panned by dragging and hidden with a right click.
 #pragma once
 
 #include "platform/win32.h"
 
+// Sets the picture's start for the scale the panel was laid out at; needs
+// the panel's client DC.
+void PlacePicture(HWND panel);
 void PaintPanel(HDC handedDc);
 void PanStart(LPARAM lParam);
 void PanStep(LPARAM lParam);

@@ -6,6 +6,10 @@ if(NOT LUMIPANE_MANIFEST_ARCH)
   message(FATAL_ERROR "Use a toolchain file from cmake/ (it names the manifest's architecture)")
 endif()
 configure_file(resources/lumipane.manifest.in ${CMAKE_BINARY_DIR}/lumipane.manifest @ONLY)
+# The resource compiler does not report the files a script embeds: a changed
+# manifest, icon or bitmap must still rebuild every object made of the script.
+set_source_files_properties(resources/lumipane.rc PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_BINARY_DIR}/lumipane.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico;${CMAKE_SOURCE_DIR}/resources/background.bmp")
 
 # Size-lean: no exceptions or RTTI, unused sections dropped, stripped, and
 # the GCC runtime linked in so that no MinGW DLL is needed.

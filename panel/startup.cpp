@@ -1,6 +1,7 @@
 // Start-up and shut-down of the panel, in the orders that keep every handle
 // owned: acquired in PanelStartUp, released in PanelShutDown.
 #include "capture/capture.h"
+#include "capture/picture.h"
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "core/text_format.h"
@@ -63,9 +64,13 @@ void SetCaptions(HWND hwnd) {
 }  // namespace
 
 INT_PTR RunPanel(HINSTANCE instance) {
-  // The trackbar's class comes from the common-controls library, which
-  // registers it when loaded; this no-op call is what makes it an import.
-  InitCommonControls();
+  // Under version 6 of the common controls, which the manifest asks for,
+  // InitCommonControls does nothing: a program registers the classes it uses
+  // through InitCommonControlsEx. Should the trackbar's class still be
+  // missing, the dialog manager cannot create the panel's controls, so no
+  // panel opens and DialogBoxParamA returns -1: the process's exit code.
+  INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
+  InitCommonControlsEx(&classes);
   gPanel.hInstance = instance;
   return DialogBoxParamA(instance, "Dlg", 0, ControlPanelProc, 0);
 }
@@ -75,6 +80,7 @@ void PanelStartUp(HWND hwnd) {
   gPanel.hdcPanelClient = GetDC(hwnd);
   gPanel.hdcPanelWindow = GetWindowDC(hwnd);
   gPanel.hdcScreen = GetDC(0);
+  PlacePicture(hwnd);
   CreateHighlightFrame(hwnd);
   gPanel.hbrBlack = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   gPanel.hbrWhite = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));

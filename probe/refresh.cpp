@@ -15,10 +15,12 @@ namespace {
 const UINT kGetTextTimeoutMs = 500;
 const UINT kHitTestTimeoutMs = 200;
 
+// A window that is destroyed after the enumeration listed it (tooltips and
+// notifications come and go all the time) has no rectangle to read: it is
+// not under the cursor.
 BOOL CALLBACK ZOrderCensusProc(HWND window, LPARAM) {
   RECT rc;
-  GetWindowRect(window, &rc);
-  if (PtInRect(&rc, gPanel.ptCursor)) ++gPanel.zCount;
+  if (GetWindowRect(window, &rc) && PtInRect(&rc, gPanel.ptCursor)) ++gPanel.zCount;
   if (window == gPanel.hwndTarget) gPanel.zRank = gPanel.zCount;
   return TRUE;
 }
