@@ -30,19 +30,28 @@ run_ctest() {  # name, build dir, further ctest arguments
 run_ctest unit build/host
 run_ctest fuzz build/fuzz
 
-# Both builds' lanes under Wine, one after the other in one session: one
-# display, one prefix, one wineserver.
+# The two builds' lanes side by side, each on its own display with its own
+# prefix and wineserver: a lane spends most of its time waiting on the
+# wineserver and on the panel's ticks, not computing, so two at once take
+# little longer than one.
 source scripts/wine-env.sh
-(
-  start_wine_session || exit 1
-  for arch in x86_64 i686; do
-    lane_start=$SECONDS
-    ctest --test-dir build/$arch --output-on-failure 2>&1 | tee build/logs/$arch.log
-    echo "$arch lane: $((SECONDS - lane_start)) s"
-  done
-)
-count_ctest build/logs/x86_64.log
-count_ctest build/logs/i686.log
+lane() {  # arch, prefix
+  (
+    export WINEPREFIX=$2
+    start_wine_session || exit 1
+    start=$SECONDS
+    ctest --test-dir "build/$1" --output-on-failure
+    echo "$1 lane: $((SECONDS - start)) s"
+  ) >"build/logs/$1.log" 2>&1
+}
+lane x86_64 "$WINEPREFIX" &
+x86_64_lane=$!
+lane i686 "$WINEPREFIX-i686" &
+wait "$x86_64_lane" $!
+for arch in x86_64 i686; do
+  cat "build/logs/$arch.log"
+  count_ctest "build/logs/$arch.log"
+done
 
 echo "all: $passed passed, $failed failed"
 exit $status

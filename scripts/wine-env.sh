@@ -7,9 +7,10 @@
 # focus and raising; plain Xvfb without a desktop draws no frames at all.
 #
 # The prefix holds both halves of Wine (64-bit, with the 32-bit half in
-# syswow64), so the 64-bit test programs and the 32-bit panel share one
-# wineserver. It is made once per machine and Wine version, outside the
-# checkout, where every clone and CI reuse it.
+# syswow64). It is made once per machine and Wine version, outside the
+# checkout, where every clone and CI reuse it; the test run's i686 lane has
+# a second one beside it ("-i686"), so that the two lanes run side by side
+# with a wineserver each.
 
 lumipane_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 wine=/usr/lib/wine/wine64
@@ -37,7 +38,7 @@ make_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   rm -rf "$WINEPREFIX".building.*
   building=$(mktemp -d "$WINEPREFIX.building.XXXXXX")
-  echo "wine: making the prefix $WINEPREFIX (once per machine, about two minutes)"
+  echo "wine: making the prefix $WINEPREFIX (once per machine, about half a minute)"
   local start=$SECONDS
   (
     export WINEPREFIX=$building

@@ -1,6 +1,7 @@
 #include "tests/wine/harness.h"
 
 #include <commctrl.h>
+#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -364,8 +365,12 @@ COLORREF ScreenPixel(POINT pt) {
 // picture is written under a temporary name and renamed when complete.
 COLORREF DisplayPixel(POINT pt) {
   if (!RunningOnWine()) return ScreenPixel(pt);
-  std::string file = "/tmp/lumipane-display-" + std::to_string(GetCurrentProcessId()) + "-" +
-                     std::to_string(GetTickCount()) + ".ppm";
+  // Named after the display too: the test run's two lanes, each on its own
+  // display and wineserver, hand out the same process ids.
+  std::string file = "/tmp/lumipane-display";
+  for (const char *c = getenv("DISPLAY"); c && *c; ++c)
+    if (isdigit(static_cast<unsigned char>(*c))) file += *c;
+  file += "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount()) + ".ppm";
   std::string command = "Z:\\bin\\sh -c \"import -window root -crop 1x1+" + std::to_string(pt.x) +
                         "+" + std::to_string(pt.y) + " -depth 8 ppm:" + file + ".part && mv " +
                         file + ".part " + file + "\"";
