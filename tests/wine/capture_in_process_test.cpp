@@ -123,10 +123,7 @@ const PrintInterruption kInterruptions[] = {
 // progress keeps its buffer and puts a copy of the panel's size on the
 // clipboard, never a 1x1 one; a repaint draws the buffer as it is.
 TEST_F(CaptureInProcess, NoCaptureStartsInsideThePanelsPrint) {
-  ASSERT_TRUE(app.PointAt(app.FreePoint()));
-  app.Pin(true);
-  app.Click(IDC_WS_EX_LAYERED);
-  app.Click(IDC_UPDATELAYERED);
+  ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
   ASSERT_EQ(app.ReportedResult(), " rv: 1");
   SIZE panel = WindowSize(app.panel());
   gPrint = PrintWatch();

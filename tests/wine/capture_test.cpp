@@ -34,7 +34,6 @@ TEST_F(Capture, ScreenCopiesGoToThePanelAndTheClipboard) {
     EXPECT_EQ(app.ReportedResult(), " rv: 1") << method;
     ClipboardPicture picture = app.ReadCapture();
     ASSERT_TRUE(picture.present) << method;
-    if (!picture.readable) continue;
     EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
     EXPECT_EQ(picture.size.cy, WindowSize(target).cy);
     EXPECT_EQ(picture.at(client.x + 10, client.y + 10), o.colour) << method;
@@ -52,12 +51,12 @@ TEST_F(Capture, SecondCaptureReplacesTheFirstOnTheClipboard) {
   app.Click(IDC_BITBLT);
   ClipboardPicture first = app.ReadCapture();
   ASSERT_TRUE(first.present);
-  if (first.readable) EXPECT_EQ(first.at(client.x + 10, client.y + 10), o.colour);
+  EXPECT_EQ(first.at(client.x + 10, client.y + 10), o.colour);
   SetColour(target, RGB(10, 10, 200));
   app.Click(IDC_BITBLT);
   ClipboardPicture second = app.ReadCapture();
   ASSERT_TRUE(second.present);
-  if (second.readable) EXPECT_EQ(second.at(client.x + 10, client.y + 10), RGB(10, 10, 200));
+  EXPECT_EQ(second.at(client.x + 10, client.y + 10), RGB(10, 10, 200));
   DestroyWindow(target);
 }
 
@@ -68,7 +67,6 @@ TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
     app.Click(method);
     ClipboardPicture picture = app.ReadCapture();
     ASSERT_TRUE(picture.present) << method;
-    if (!picture.readable) continue;
     EXPECT_EQ(picture.size.cx, WindowSize(target).cx) << method;
     EXPECT_EQ(picture.size.cy, WindowSize(target).cy) << method;
   }
@@ -136,7 +134,7 @@ TEST_F(Capture, TargetTooLargeForABitmapLeavesTheClipboard) {
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
   ClipboardPicture picture = app.ReadCapture();
   ASSERT_TRUE(picture.present);
-  if (picture.readable) EXPECT_EQ(picture.size.cx, 200);
+  EXPECT_EQ(picture.size.cx, 200);
   DestroyWindow(target);
 }
 

@@ -221,6 +221,15 @@ HWND PanelDriver::PinnedTarget(const TargetOptions &options, const char *file, i
   return target;
 }
 
+::testing::AssertionResult PanelDriver::LayerItself(int call) const {
+  ::testing::AssertionResult pointed = PointAt(FreePoint());
+  if (!pointed) return pointed << " (pointing at the panel itself)";
+  Pin(true);
+  Click(IDC_WS_EX_LAYERED);
+  Click(call);
+  return ::testing::AssertionSuccess();
+}
+
 void PanelDriver::Mouse(UINT message, int x, int y) const {
   SendMessageA(panel_, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
 }

@@ -86,6 +86,9 @@ class PanelDriver {
   // from it, as when the user goes over to the panel.
   HWND PinnedTarget(const TargetOptions &options = TargetOptions(),
                     const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
+  // The panel pinned as its own target, given WS_EX_LAYERED and then the
+  // layered call (IDC_SETLAYERED or IDC_UPDATELAYERED) by its own controls.
+  ::testing::AssertionResult LayerItself(int call) const;
 
  protected:
   HWND panel_ = 0;

@@ -65,7 +65,7 @@ TEST_F(Layering, AlphaPrintRestoresTheTopLevelWindow) {
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
   ClipboardPicture picture = app.ReadCapture();
   EXPECT_TRUE(picture.present);
-  if (picture.readable) EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
+  EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
   // Alpha and the flags are back: a later call uses 222 and LWA_ALPHA.
   EXPECT_NE(app.ReportLine(2).find("a:222"), std::string::npos);
   SetWindowLongA(target, GWL_EXSTYLE, ex | WS_EX_LAYERED);
@@ -186,10 +186,8 @@ TEST_F(Layering, AlphaPrintLeavesAnUpdatedLayeredWindowAsItIs) {
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
   ClipboardPicture picture = app.ReadCapture();
   EXPECT_TRUE(picture.present);
-  if (picture.readable) {
-    EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
-    EXPECT_EQ(picture.size.cy, WindowSize(target).cy);
-  }
+  EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
+  EXPECT_EQ(picture.size.cy, WindowSize(target).cy);
   EXPECT_TRUE(UpdateWithPicture(target, WindowSize(target), RGB(200, 30, 90)));
   DestroyWindow(target);
 }
@@ -213,10 +211,7 @@ TEST_F(Layering, AlphaPrintKeepsTheUpdatedWindowsPictureOnScreen) {
 
 // The panel made layered and pinned as its own target stays visible.
 TEST_F(Layering, AlphaPrintOfTheLayeredPanelItselfKeepsItVisible) {
-  ASSERT_TRUE(app.PointAt(app.FreePoint()));
-  app.Pin(true);
-  app.Click(IDC_WS_EX_LAYERED);
-  app.Click(IDC_SETLAYERED);
+  ASSERT_TRUE(app.LayerItself(IDC_SETLAYERED));
   ASSERT_EQ(LayeredAttributes(app.panel()).alpha, 222);
   app.Click(IDC_ALPHAPRINTWINDOW);
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
@@ -242,10 +237,7 @@ void SpoilProjection(const PanelProcess &app) {
 }
 
 TEST_F(Layering, PanelAsItsOwnTargetReprojectsOnResizeAndCaption) {
-  ASSERT_TRUE(app.PointAt(app.FreePoint()));
-  app.Pin(true);
-  app.Click(IDC_WS_EX_LAYERED);
-  app.Click(IDC_UPDATELAYERED);
+  ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
 
   SpoilProjection(app);

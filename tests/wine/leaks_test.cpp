@@ -8,7 +8,6 @@ namespace {
 using Leaks = InProcessTest;
 
 TEST_F(Leaks, CounterSeesALeakedBrush) {
-  Pump(300);
   QuietPanel quiet(app);
   unsigned before = CountGdiObjects();
   HBRUSH leaked = CreateSolidBrush(RGB(1, 2, 3));

@@ -108,7 +108,6 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
 TEST_F(Soak, CountersSeeALeakedWindowAndMenu) {
   // The thread's first window brings the thread's IME window with it.
   HWND first = CreateWindowExA(0, "Static", "first", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, 0);
-  Pump(300);
   QuietPanel quiet(app);
   Counts before = Count();
   HWND window = CreateWindowExA(0, "Static", "leak", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, 0);
