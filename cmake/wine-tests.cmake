@@ -58,50 +58,59 @@ target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 # Each build runs the suites against its own panel, with test programs of
-# its own architecture: the x86_64 build as the lane "wine", the shipped
-# i686 build as the lane "i686" (32-bit test programs, so the in-process
-# suites run the 32-bit program's own code in a 32-bit process). One CTest
-# entry per suite, so that the summary names what failed, and one more per
-# program that runs every suite whose name matches no file, so that no
-# suite goes unrun.
+# its own architecture (so the in-process suites of the shipped i686 build
+# run the 32-bit program's own code in a 32-bit process), and it does so
+# under two Wines: Debian 12's Wine 8 in the lanes "wine" (x86_64) and
+# "i686", Debian 13's Wine 10 in the lanes "wine10" and "i686-wine10". A
+# lane is a CTest label; scripts/wine-lane.sh runs one lane under its Wine.
+# One CTest entry per suite, so that the summary names what failed, and one
+# more per program that runs every suite whose name matches no file, so that
+# no suite goes unrun.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
-  set(LANE i686)
+  set(WINE8_LANE i686)
+  set(WINE10_LANE i686-wine10)
 else()
-  set(LANE wine)
+  set(WINE8_LANE wine)
+  set(WINE10_LANE wine10)
 endif()
 
-function(add_wine_test name program filter)
-  add_test(NAME ${name} COMMAND ${WINE_RUN} $<TARGET_FILE:${program}> --gtest_filter=${filter})
-  set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1800 LABELS ${LANE})
+function(add_wine_test lane name program filter)
+  add_test(NAME ${lane}.${name} COMMAND ${WINE_RUN} $<TARGET_FILE:${program}> --gtest_filter=${filter})
+  set_tests_properties(${lane}.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1800 LABELS ${lane})
 endfunction()
 
 # One entry for each of suites, with the gtest filter's exclusions appended
 # (":-A.x:B.y" or "").
-function(add_wine_suites program suites exclusions)
+function(add_wine_suites lane program suites exclusions)
   foreach(suite ${suites})
-    add_wine_test(${LANE}.${suite} ${program} "${suite}.*${exclusions}")
+    add_wine_test(${lane} ${suite} ${program} "${suite}.*${exclusions}")
   endforeach()
 endfunction()
 
 # The entry that runs every suite of program that is not in listed.
-function(add_unlisted_suites program listed)
+function(add_unlisted_suites lane program listed)
   string(REPLACE ";" ".*:" filter "-${listed}.*")
-  add_wine_test(${LANE}.${program}.unlisted ${program} "*${filter}")
+  add_wine_test(${lane} ${program}.unlisted ${program} "*${filter}")
 endfunction()
 
-add_wine_suites(wine_e2e "${WINE_E2E_SUITES}" "")
-add_unlisted_suites(wine_e2e "${WINE_E2E_SUITES}")
-add_wine_suites(wine_in_process "${WINE_IN_PROCESS_SUITES}" "")
-add_unlisted_suites(wine_in_process "${WINE_IN_PROCESS_SUITES}")
+foreach(lane ${WINE8_LANE} ${WINE10_LANE})
+  add_wine_suites(${lane} wine_e2e "${WINE_E2E_SUITES}" "")
+  add_unlisted_suites(${lane} wine_e2e "${WINE_E2E_SUITES}")
+  add_wine_suites(${lane} wine_in_process "${WINE_IN_PROCESS_SUITES}" "")
+  add_unlisted_suites(${lane} wine_in_process "${WINE_IN_PROCESS_SUITES}")
+endforeach()
 
 # The executable itself: file format, GUI subsystem, system DLLs only; the
-# 32-bit one also against the functions Windows XP has.
-if(LANE STREQUAL "i686")
+# 32-bit one also against the functions Windows XP has. They need no Wine
+# and run once, in the build's Wine 8 lane.
+if(WINE8_LANE STREQUAL "i686")
   add_test(NAME pe.i686 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-i386)
   add_test(NAME pe.i686.xp COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-xp.sh $<TARGET_FILE:lumipane>
            ${CMAKE_SOURCE_DIR}/tests/xp-imports.txt)
+  set_tests_properties(pe.i686 pe.i686.xp PROPERTIES LABELS i686)
 else()
   add_test(NAME pe.x86_64 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-x86-64)
+  set_tests_properties(pe.x86_64 PROPERTIES LABELS wine)
 endif()
 
 # The benchmark: drives the program's code in-process; run by scripts/bench.sh.

@@ -61,7 +61,8 @@ start_desktop() {
   "$wine" explorer.exe /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1 &
   local waited
   for waited in $(seq 600); do
-    xwininfo -root -children 2>/dev/null | grep -q '"Default - Wine desktop"' && return 0
+    # Wine 8 names it "Default - Wine desktop", Wine 10 "Wine Desktop".
+    xwininfo -root -children 2>/dev/null | grep -Eq '"(Default - Wine desktop|Wine Desktop)"' && return 0
     sleep 0.1
   done
   echo "wine: the virtual desktop did not appear within 60 s"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs a command inside a Debian 13 root, for testing under today's Wine
+# (Debian 13's Wine 10) beside the machine's own (Debian 12's Wine 8):
+#   scripts/debian13.sh COMMAND [ARGUMENT...]
+#
+# The root is made from Debian's packages by mmdebstrap, once per machine,
+# outside the checkout, where every clone and CI reuse it (set
+# LUMIPANE_DEBIAN13_ROOT to use another). It is made under a temporary name
+# and moved into place when complete, so an interrupted run never leaves a
+# half-made one to be reused.
+#
+# The command runs in a private mount namespace: /proc, /sys, /dev, /tmp and
+# the checkout (at its own path) are mounted into the root for it alone, and
+# vanish with it, so nothing stays mounted after a run. /tmp is shared so
+# that X displays and their sockets are seen from both sides. The root's
+# Wine prefixes live in its own /root/.cache.
+set -euo pipefail
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export HOME=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+root=${LUMIPANE_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/lumipane/debian13-root}
+packages=wine,wine64,wine32:i386,xvfb,x11-utils,imagemagick,xauth,cmake
+
+make_root() {
+  [ -x "$root/usr/lib/wine/wine64" ] && return
+  command -v mmdebstrap >/dev/null || { echo "debian13: no mmdebstrap; run scripts/setup.sh"; return 1; }
+  local building start=$SECONDS
+  mkdir -p "$(dirname "$root")"
+  rm -rf "$root".building.*
+  building=$(mktemp -d "$root.building.XXXXXX")
+  echo "debian13: making the root $root (once per machine, about two minutes)"
+  # The same archive as the machine's own Debian 12 entry.
+  local archive
+  archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk '$2 == "bookworm" {print $1; exit}')
+  if ! mmdebstrap --quiet --variant=apt --architectures=amd64,i386 --include="$packages" \
+      trixie "$building" ${archive:+"$archive"} >"$building.log" 2>&1; then
+    cat "$building.log"
+    rm -rf "$building" "$building.log"
+    echo "debian13: mmdebstrap failed"
+    return 1
+  fi
+  rm -f "$building.log"
+  [ -x "$building/usr/lib/wine/wine64" ] || { echo "debian13: the root has no wine64"; rm -rf "$building"; return 1; }
+  mv -T "$building" "$root"
+  echo "debian13: root made in $((SECONDS - start)) s"
+}
+
+make_root
+(($#)) || exit 0
+
+# Inside the namespace: mount, then enter the root with a clean environment
+# that keeps only what the command needs from outside.
+exec unshare --mount --propagation private --fork bash -euc '
+  root=$1 checkout=$2; shift 2
+  mount -t proc proc "$root/proc"
+  mount --rbind /sys "$root/sys"
+  mount --rbind /dev "$root/dev"
+  mount --bind /tmp "$root/tmp"
+  # 32-bit programs through the machine'"'"'s qemu-i386 entry, where it has one.
+  if mountpoint -q /proc/sys/fs/binfmt_misc; then
+    mount -t binfmt_misc binfmt_misc "$root/proc/sys/fs/binfmt_misc" 2>/dev/null || true
+  fi
+  mkdir -p "$root$checkout"
+  mount --bind "$checkout" "$root$checkout"
+  cd "$root$checkout"
+  exec chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+    ${DISPLAY:+DISPLAY=$DISPLAY} bash -c "cd \"\$0\" && exec \"\$@\"" "$checkout" "$@"
+' debian13 "$root" "$checkout" "$@"
