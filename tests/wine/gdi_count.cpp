@@ -8,9 +8,17 @@
 unsigned CountGdiObjects() {
   DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   if (counted) return counted;
+  bool windowSystemKeepsOwn = WineMajorVersion() >= 10;
+  if (windowSystemKeepsOwn)
+    NoteWineDifference("GDI objects counted",
+                       "Wine 10 keeps its window surfaces' clip and shape regions and a font per "
+                       "modal dialog in the process's table, and frees no shape region when its "
+                       "window goes (window_surface_release): regions and fonts are not counted");
   unsigned live = 0;
-  for (UINT_PTR index = 1; index < 0x10000; ++index)
-    if (GetObjectType(reinterpret_cast<HGDIOBJ>(index))) ++live;
+  for (UINT_PTR index = 1; index < 0x10000; ++index) {
+    DWORD type = GetObjectType(reinterpret_cast<HGDIOBJ>(index));
+    if (type && !(windowSystemKeepsOwn && (type == OBJ_REGION || type == OBJ_FONT))) ++live;
+  }
   return live;
 }
 

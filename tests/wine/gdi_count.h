@@ -3,6 +3,15 @@
 // stub that answers 0, so there the live entries of the process's GDI handle
 // table are counted instead, by asking GetObjectType for each index (Wine
 // accepts a handle value without its generation bits).
+//
+// From Wine 10 on, that table also holds objects of Wine's own window
+// system, which Windows keeps out of the process's count, and their number
+// moves without the program doing anything: each window surface's clip
+// region (made and dropped as windows come to overlap), its shape region
+// (never freed when its window is destroyed), and a font for every modal
+// dialog the process has run. On Wine 10 regions and fonts are therefore
+// left out of the count, and the tests say so; every other kind, and on
+// other systems every object, is counted.
 #pragma once
 
 unsigned CountGdiObjects();

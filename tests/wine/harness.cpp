@@ -30,6 +30,13 @@ bool RunningOnWine() {
   return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != 0;
 }
 
+int WineMajorVersion() {
+  typedef const char *(CDECL * VersionOf)(void);
+  VersionOf version = reinterpret_cast<VersionOf>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")));
+  return version ? atoi(version()) : 0;
+}
+
 void NoteWineDifference(const char *what, const char *reason) {
   printf("[ KNOWN WINE DIFFERENCE ] %s: %s\n", what, reason);
   ::testing::Test::RecordProperty("wine_difference", what);

@@ -22,6 +22,11 @@ bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs = 5000);
 
 bool RunningOnWine();
 
+// The major version of the Wine the test runs on (8, 10, ...); 0 on Windows.
+// Marks of a Wine difference name the versions they were measured on, so
+// that a mark written for one Wine never hides what another does right.
+int WineMajorVersion();
+
 // A field where Wine answers differently than Windows: the test checks what
 // Wine gives and says so in its output, with the reason.
 void NoteWineDifference(const char *what, const char *reason);

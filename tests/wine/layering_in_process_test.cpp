@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include "core/panel_state.h"
+
 namespace {
 
 using LayeringInProcess = InProcessTest;
@@ -32,6 +34,30 @@ TEST_F(LayeringInProcess, UpdateLayeredWindowShowsNothing) {
   SendMessageA(app.panel(), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 100), reinterpret_cast<LPARAM>(bar));
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
   DestroyWindow(target);
+}
+
+// Each message that re-projects the panel projecting itself, seen alone: the
+// panel is held still while its last result is cleared, so that only the
+// message under test can set it again, and the resize asks for no repaint.
+TEST_F(LayeringInProcess, PanelProjectingItselfReprojectsOnResizeAndCaption) {
+  ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
+  ASSERT_EQ(app.ReportedResult(), " rv: 1");
+  auto clearResult = [&] {
+    Pump(300);
+    QuietPanel quiet(app);
+    gPanel.lastResult = 0;
+  };
+  clearResult();
+  Pump(300);
+  EXPECT_EQ(gPanel.lastResult, 0u) << "re-projected with nothing asking for it";
+  RECT rw;
+  GetWindowRect(app.panel(), &rw);
+  SetWindowPos(app.panel(), 0, 0, 0, rw.right - rw.left + 40, rw.bottom - rw.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+  EXPECT_EQ(gPanel.lastResult, 1u) << "not re-projected on WM_SIZE";
+  clearResult();
+  SetWindowTextA(app.panel(), "renamed");
+  EXPECT_EQ(gPanel.lastResult, 1u) << "not re-projected on WM_SETTEXT";
 }
 
 }  // namespace

@@ -222,8 +222,11 @@ TEST_F(Layering, AlphaPrintOfTheLayeredPanelItselfKeepsItVisible) {
 }
 
 // With layered attributes set, UpdateLayeredWindow fails: the test uses
-// that to see each re-projection turn "rv" from 0 back to 1. Dropping the
-// attributes again (layered bit off and on, from outside) keeps the mode.
+// that to see a repaint re-project, turning "rv" to 0. Dropping the
+// attributes again (layered bit off and on, from outside) keeps the mode, so
+// the next re-projection succeeds. Whether the system repaints the panel when
+// its layered bit comes back is not promised (Wine 8 does not, Wine 10 does),
+// so each trigger is seen alone in LayeringInProcess.
 void SpoilProjection(const PanelProcess &app) {
   HWND panel = app.panel();
   SetLayeredWindowAttributes(panel, 0, 255, LWA_ALPHA);
@@ -233,7 +236,6 @@ void SpoilProjection(const PanelProcess &app) {
   SetWindowLongA(panel, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
   SetWindowLongA(panel, GWL_EXSTYLE, ex);
   Pump(300);
-  EXPECT_EQ(app.ReportedResult(), " rv: 0");  // nothing re-projected meanwhile
 }
 
 TEST_F(Layering, PanelAsItsOwnTargetReprojectsOnResizeAndCaption) {

@@ -46,11 +46,12 @@ const char *const kHitNames[] = {"HTERROR", "HTTRANSPARENT", "HTNOWHERE", "HTCLI
 std::string HitName(LRESULT code) { return kHitNames[code + 2]; }
 
 // What the panel reads through the DC of a child window of this process.
+// Wine 10 reads it as Windows does.
 COLORREF PanelChildDcPixel(COLORREF own) {
-  if (!RunningOnWine()) return own;
+  if (!RunningOnWine() || WineMajorVersion() >= 10) return own;
   NoteWineDifference("pixel through a child window's DC in another process",
-                     "Wine gives GetPixel CLR_INVALID on GetWindowDC of another process's "
-                     "child window; top-level windows read fine");
+                     "Wine 8 gives GetPixel CLR_INVALID on GetWindowDC of another process's "
+                     "child window; top-level windows read fine (Wine 10 reads the pixel)");
   return CLR_INVALID;
 }
 

@@ -40,7 +40,19 @@ TEST_F(Ring, OutlinesThePinnedTargetInTheChosenColour) {
   DeleteObject(rgn);
 
   EXPECT_FALSE(IsWindowVisible(frame));
-  POINT onRing = {rf.left + 1, (rf.top + rf.bottom) / 2};
+  // A point of the top edge and one of the left edge.
+  std::vector<POINT> onRing = {{(rf.left + rf.right) / 2, rf.top + 1},
+                               {rf.left + 1, (rf.top + rf.bottom) / 2}};
+  if (WineMajorVersion() >= 10) {
+    NoteWineDifference("the ring's left edge on the screen",
+                       "Wine 10 turns a window region into the X shape through a 1-bit mask, "
+                       "and inverts the mask of a rectangle that lies within one 8-pixel column "
+                       "(set_surface_shape_rect): the ring's 3-pixel left edge is cut away and "
+                       "pixels 3 to 7 inside it show unpainted; a bare region-shaped #32770 "
+                       "popup reads the same (left edge the desktop's colour, top edge the "
+                       "brush's); the top edge is checked");
+    onRing.pop_back();
+  }
   struct Choice {
     int id;
     COLORREF colour;
@@ -50,8 +62,9 @@ TEST_F(Ring, OutlinesThePinnedTargetInTheChosenColour) {
                             {IDC_FRAME_KEY, RGB(255, 255, 0)}};
   for (const Choice &c : choices) {
     ClickStatic(app, c.id);
-    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(onRing) == c.colour; }, 2000))
-        << c.id << ": " << std::hex << ScreenPixel(onRing);
+    for (const POINT &pt : onRing)
+      EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(pt) == c.colour; }, 2000))
+          << c.id << " at " << pt.x << "," << pt.y << ": " << std::hex << ScreenPixel(pt);
     EXPECT_TRUE(IsWindowVisible(frame)) << c.id;
   }
   ClickStatic(app, IDC_FRAME_NONE);

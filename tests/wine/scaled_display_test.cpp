@@ -93,14 +93,25 @@ TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {
   ASSERT_TRUE(app.Start());
   DPI_AWARENESS_CONTEXT context = GetWindowDpiAwarenessContext(app.panel());
   EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(context), DPI_AWARENESS_PER_MONITOR_AWARE);
-  if (RunningOnWine())
+  bool isV2 = AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  if (!RunningOnWine()) {
+    EXPECT_TRUE(isV2);
+  } else if (WineMajorVersion() < 10) {
     NoteWineDifference("the panel's DPI awareness",
                        "Wine 8 makes every process per-monitor aware (version 1) before it "
                        "reads the manifest, unless HKCU\\Control Panel\\Desktop DpiScalingVer "
                        "is set, and knows no Per-Monitor V2 context; the awareness shown is "
                        "Wine's own");
-  else
-    EXPECT_TRUE(AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+  } else {
+    // Wine 10 knows V2 and reads the manifest's dpiAwareness list; what it
+    // gives the panel's window is checked, so that a Wine that gets V2
+    // right shows here.
+    EXPECT_FALSE(isV2) << "this Wine now gives V2: the mark below can go";
+    NoteWineDifference("the panel's DPI awareness",
+                       "Wine 10 gives the panel's window the per-monitor context of version 1 "
+                       "(0x12) where Windows gives Per-Monitor V2; the awareness itself, "
+                       "per-monitor, is the same");
+  }
   EXPECT_EQ(app.Close(), 0u);
 }
 

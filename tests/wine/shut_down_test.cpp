@@ -87,6 +87,10 @@ TEST(ShutDown, CloseDuringATickFreesNothingTheTickStillUses) {
   TargetOptions o;
   o.className = TestClass("LumipaneCloseTrap", CloseTrapProc);
   HWND target = CreateTarget(o);
+  // The first run fills the system's caches and settles what the window
+  // system keeps for the new target (under Wine 10, a bitmap it held when
+  // the target was new is gone after a panel has run over it).
+  UseAndClose(target);
   Counts before = Count();
   {
     InProcessPanel app;
