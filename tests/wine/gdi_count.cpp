@@ -5,19 +5,34 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+namespace {
+
+// What Wine 10's window system keeps of its own in the process's table.
+bool WindowSystemObject(HGDIOBJ object, DWORD type) {
+  if (type == OBJ_REGION || type == OBJ_FONT) return true;
+  if (type != OBJ_BITMAP) return false;
+  DIBSECTION dib;
+  int size = GetObjectA(object, sizeof dib, &dib);
+  return size == sizeof dib || dib.dsBm.bmBitsPixel == 1;
+}
+
+}  // namespace
+
 unsigned CountGdiObjects() {
   DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   if (counted) return counted;
   bool windowSystemKeepsOwn = WineMajorVersion() >= 10;
   if (windowSystemKeepsOwn)
     NoteWineDifference("GDI objects counted",
-                       "Wine 10 keeps its window surfaces' clip and shape regions and a font per "
-                       "modal dialog in the process's table, and frees no shape region when its "
-                       "window goes (window_surface_release): regions and fonts are not counted");
+                       "Wine 10 keeps its window surfaces' bitmaps and regions in the process's "
+                       "table, frees no shape region when its window goes "
+                       "(window_surface_release), and holds a font more after each run of the "
+                       "panel: DIB sections, 1-bit bitmaps, regions and fonts are not counted");
   unsigned live = 0;
   for (UINT_PTR index = 1; index < 0x10000; ++index) {
-    DWORD type = GetObjectType(reinterpret_cast<HGDIOBJ>(index));
-    if (type && !(windowSystemKeepsOwn && (type == OBJ_REGION || type == OBJ_FONT))) ++live;
+    HGDIOBJ object = reinterpret_cast<HGDIOBJ>(index);
+    DWORD type = GetObjectType(object);
+    if (type && !(windowSystemKeepsOwn && WindowSystemObject(object, type))) ++live;
   }
   return live;
 }

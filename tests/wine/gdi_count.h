@@ -6,12 +6,16 @@
 //
 // From Wine 10 on, that table also holds objects of Wine's own window
 // system, which Windows keeps out of the process's count, and their number
-// moves without the program doing anything: each window surface's clip
-// region (made and dropped as windows come to overlap), its shape region
-// (never freed when its window is destroyed), and a font for every modal
-// dialog the process has run. On Wine 10 regions and fonts are therefore
-// left out of the count, and the tests say so; every other kind, and on
-// other systems every object, is counted.
+// moves without the program doing anything: each window surface's colour
+// bitmap (a DIB section, made again when the window changes and freed once
+// no DC uses it), its 1-bit shape bitmap, its clip region (made and dropped
+// as windows come to overlap) and its shape region (never freed when the
+// window goes), and one font more after each run of the panel, which makes
+// no font itself. This program makes only device-dependent bitmaps of the
+// screen's depth, and its regions are two made at start-up and the ring's,
+// which the frame window takes over: so on Wine 10 DIB sections,
+// 1-bit bitmaps, regions and fonts are left out of the count, and the tests
+// say so. Every other kind, and on other systems every object, is counted.
 #pragma once
 
 unsigned CountGdiObjects();

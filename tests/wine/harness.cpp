@@ -324,6 +324,20 @@ HWND CreateTarget(const TargetOptions &o) {
   return hwnd;
 }
 
+const char kUnawareTargetSwitch[] = "--unaware-target";
+const RECT kUnawareTargetRect = {560, 380, 760, 520};
+
+int RunUnawareTarget() {
+  SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_UNAWARE);
+  TargetOptions o;
+  o.text = "LUMIPANE unaware target";
+  o.rect = kUnawareTargetRect;
+  HWND target = CreateTarget(o);
+  MSG msg;
+  while (IsWindow(target) && GetMessageA(&msg, 0, 0, 0) > 0) DispatchMessageA(&msg);
+  return 0;
+}
+
 POINT ClientPointOnScreen(HWND window, int x, int y) {
   POINT pt = {x, y};
   ClientToScreen(window, &pt);

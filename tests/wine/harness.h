@@ -129,6 +129,14 @@ class PanelTest : public ::testing::Test {
 };
 
 HWND CreateTarget(const TargetOptions &options = TargetOptions());
+
+// A target window made by a DPI-unaware thread in a process of its own, so
+// that the display's scale, which a process reads when it starts, applies to
+// it: the test program started with kUnawareTargetSwitch runs only this,
+// making the window at kUnawareTargetRect (logical) until it is closed.
+extern const char kUnawareTargetSwitch[];
+extern const RECT kUnawareTargetRect;
+int RunUnawareTarget();
 // A window class of the test's own, for targets that answer some message
 // in their own way, registered once; painted grey. Returns its name.
 const char *TestClass(const char *name, WNDPROC proc, UINT style = 0);

@@ -39,6 +39,7 @@ TEST_F(LayeringInProcess, UpdateLayeredWindowShowsNothing) {
 // Each message that re-projects the panel projecting itself, seen alone: the
 // panel is held still while its last result is cleared, so that only the
 // message under test can set it again, and the resize asks for no repaint.
+// The repaint is awaited: the panel's thread paints when its queue is empty.
 TEST_F(LayeringInProcess, PanelProjectingItselfReprojectsOnResizeAndCaption) {
   ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
   ASSERT_EQ(app.ReportedResult(), " rv: 1");
@@ -58,6 +59,9 @@ TEST_F(LayeringInProcess, PanelProjectingItselfReprojectsOnResizeAndCaption) {
   clearResult();
   SetWindowTextA(app.panel(), "renamed");
   EXPECT_EQ(gPanel.lastResult, 1u) << "not re-projected on WM_SETTEXT";
+  clearResult();
+  InvalidateRect(app.panel(), 0, TRUE);
+  EXPECT_TRUE(WaitUntil([] { return gPanel.lastResult == 1; }, 2000)) << "not re-projected on WM_PAINT";
 }
 
 }  // namespace

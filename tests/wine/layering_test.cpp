@@ -222,16 +222,19 @@ TEST_F(Layering, AlphaPrintOfTheLayeredPanelItselfKeepsItVisible) {
 }
 
 // With layered attributes set, UpdateLayeredWindow fails: the test uses
-// that to see a repaint re-project, turning "rv" to 0. Dropping the
-// attributes again (layered bit off and on, from outside) keeps the mode, so
-// the next re-projection succeeds. Whether the system repaints the panel when
-// its layered bit comes back is not promised (Wine 8 does not, Wine 10 does),
-// so each trigger is seen alone in LayeringInProcess.
+// that to see a re-projection (here on the panel's caption set to itself)
+// turn "rv" to 0. Dropping the attributes again (layered bit off and on,
+// from outside) keeps the mode, so the next re-projection succeeds. Whether
+// the system repaints the panel when its layered bit comes back is not
+// promised (Wine 8 does not, Wine 10 does), and a repaint asked for from
+// this process is not always delivered under Wine 10 when the machine is
+// busy, so each trigger, repaints included, is also seen alone in
+// LayeringInProcess.
 void SpoilProjection(const PanelProcess &app) {
   HWND panel = app.panel();
   SetLayeredWindowAttributes(panel, 0, 255, LWA_ALPHA);
-  InvalidateRect(panel, 0, TRUE);  // the repaint re-projects, and fails
-  EXPECT_TRUE(WaitUntil([&] { return app.ReportedResult() == " rv: 0"; }));
+  SetWindowTextA(panel, TextOf(panel).c_str());
+  EXPECT_EQ(app.ReportedResult(), " rv: 0");
   LONG ex = GetWindowLongA(panel, GWL_EXSTYLE);
   SetWindowLongA(panel, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
   SetWindowLongA(panel, GWL_EXSTYLE, ex);

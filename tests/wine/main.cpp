@@ -1,12 +1,17 @@
 // The Wine tests' runner: GoogleTest, with the test program's own windows
 // answering the panel's messages whenever a test waits. Its output is not
 // buffered, so that a run that printed nothing is known never to have
-// reached its first test (scripts/wine-run.sh relies on that).
+// reached its first test (scripts/wine-run.sh relies on that). Started with
+// kUnawareTargetSwitch, it is a test's target process instead.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <string.h>
+
+#include "tests/wine/harness.h"
 
 int main(int argc, char **argv) {
+  if (argc == 2 && strcmp(argv[1], kUnawareTargetSwitch) == 0) return RunUnawareTarget();
   setvbuf(stdout, 0, _IONBF, 0);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

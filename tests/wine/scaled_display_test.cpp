@@ -6,6 +6,11 @@
 #include "tests/wine/harness.h"
 
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -103,15 +108,124 @@ TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {
                        "is set, and knows no Per-Monitor V2 context; the awareness shown is "
                        "Wine's own");
   } else {
-    // Wine 10 knows V2 and reads the manifest's dpiAwareness list; what it
-    // gives the panel's window is checked, so that a Wine that gets V2
-    // right shows here.
+    // Wine 10 knows V2 and takes it from the manifest's dpiAwareness list;
+    // what it gives the panel's window is checked, so that a Wine that
+    // gets V2 right shows here.
     EXPECT_FALSE(isV2) << "this Wine now gives V2: the mark below can go";
     NoteWineDifference("the panel's DPI awareness",
-                       "Wine 10 gives the panel's window the per-monitor context of version 1 "
-                       "(0x12) where Windows gives Per-Monitor V2; the awareness itself, "
-                       "per-monitor, is the same");
+                       "Wine 10's server gives every per-monitor aware top-level window its "
+                       "default context, version 1 (create_window): a bare program made V2 "
+                       "reads its thread's context as V2 (0x22) and its own new window's as "
+                       "V1 (0x12); the awareness itself, per-monitor, is the same");
   }
+  EXPECT_EQ(app.Close(), 0u);
+}
+
+// The unaware target's process, started at the display's current scale.
+class UnawareTargetProcess {
+ public:
+  ~UnawareTargetProcess() {
+    if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+    if (process_.hProcess) {
+      WaitForSingleObject(process_.hProcess, 5000);
+      CloseHandle(process_.hProcess);
+      CloseHandle(process_.hThread);
+    }
+  }
+  bool Start() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(0, path, MAX_PATH);
+    std::string command = std::string("\"") + path + "\" " + kUnawareTargetSwitch;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(path, &command[0], 0, 0, FALSE, 0, 0, 0, &startup, &process_)) return false;
+    return WaitUntil([&] { return (window = FindWindowA(0, "LUMIPANE unaware target")) != 0; },
+                     10000);
+  }
+  HWND window = 0;
+
+ private:
+  PROCESS_INFORMATION process_ = {};
+};
+
+RECT Inflated(RECT rc, int by) {
+  InflateRect(&rc, by, by);
+  return rc;
+}
+
+// A field's numbers in a report line, after its label ("rtdif: [").
+std::vector<long> NumbersAfter(const std::string &line, const char *label) {
+  std::vector<long> numbers;
+  size_t at = line.find(label);
+  if (at == std::string::npos) return numbers;
+  const char *p = line.c_str() + at + strlen(label);
+  for (;;) {
+    char *end;
+    long n = strtol(p, &end, 10);
+    if (end == p) return numbers;
+    numbers.push_back(n);
+    if (*end != ',') return numbers;
+    p = end + 1;
+  }
+}
+
+// A window of a DPI-unaware program on a scaled display: the system scales
+// it, and the panel, per-monitor aware, reports, rings and captures it in
+// physical pixels, the ones this test reads as a per-monitor aware thread:
+// the cursor, the rectangle and client edges, the ring and the capture.
+TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
+  SetDpi(144);
+  UnawareTargetProcess target;
+  ASSERT_TRUE(target.Start()) << "no unaware target window";
+  RECT physical;
+  GetWindowRect(target.window, &physical);
+  SIZE logical = {kUnawareTargetRect.right - kUnawareTargetRect.left,
+                  kUnawareTargetRect.bottom - kUnawareTargetRect.top};
+  SIZE size = {physical.right - physical.left, physical.bottom - physical.top};
+  bool scaled = !RunningOnWine() || WineMajorVersion() >= 10;
+  if (!scaled) {
+    NoteWineDifference("a DPI-unaware window on a scaled display",
+                       "Wine 8 scales nothing: an unaware window's physical size is its logical "
+                       "size, so here both sides agree trivially");
+    EXPECT_EQ(size.cx, logical.cx);
+  } else {
+    EXPECT_EQ(size.cx, logical.cx * 3 / 2) << "not scaled by 144 dpi";
+    EXPECT_EQ(size.cy, logical.cy * 3 / 2) << "not scaled by 144 dpi";
+  }
+
+  PanelProcess app;
+  ASSERT_TRUE(app.Start());
+  POINT pt = ClientPointOnScreen(target.window, 40, 40);
+  ASSERT_TRUE(app.PointAt(pt));  // the report's point is physical
+  std::string report = app.StableReport();
+  EXPECT_NE(LineOf(report, 0).find("in: 1/-1"), std::string::npos) << report;
+  POINT client = ClientPointOnScreen(target.window, 0, 0);
+  RECT rc;
+  GetClientRect(target.window, &rc);
+  std::vector<long> expectedEdges = {client.x - physical.left, client.y - physical.top,
+                                     client.x + rc.right - physical.right,
+                                     client.y + rc.bottom - physical.bottom};
+  EXPECT_EQ(NumbersAfter(LineOf(report, 2), "rtdif: ["), expectedEdges) << report;
+  // The DC origin is the call's own answer: an unaware window draws at 96
+  // dpi into a surface that the system scales, so its DC's origin is in
+  // those 96-dpi coordinates.
+  std::vector<long> dcOrigin = {client.x, client.y};
+  if (scaled) dcOrigin = {MulDiv(client.x, 96, 144), MulDiv(client.y, 96, 144)};
+  EXPECT_EQ(NumbersAfter(LineOf(report, 4), "DcOrg: "), dcOrigin) << report;
+
+  app.Pin(true);
+  HWND frame = FindWindowA("#32770", (std::to_string(app.pid()) + " - FRAME").c_str());
+  ASSERT_TRUE(frame);
+  RECT ring;
+  GetWindowRect(frame, &ring);
+  RECT expectedRing = Inflated(physical, 3);
+  EXPECT_TRUE(EqualRect(&ring, &expectedRing))
+      << ring.left << "," << ring.top << "," << ring.right << "," << ring.bottom;
+
+  app.Click(IDC_BITBLT);
+  ClipboardPicture picture = app.ReadCapture();
+  EXPECT_EQ(picture.size.cx, size.cx);
+  EXPECT_EQ(picture.size.cy, size.cy);
   EXPECT_EQ(app.Close(), 0u);
 }
 
