@@ -2,8 +2,16 @@
 # Sets everything up and runs every test: the unit tests and the fuzz run on
 # the host, then under Wine 8 and Wine 10, for each build (x86_64, and the
 # shipped i686), the checks of its executable and every end-to-end and
-# in-process suite.
-# Ends with one summary line.
+# in-process suite. Ends with one summary line.
+#
+# Four lanes, each a build under a Wine, run side by side, each on its own
+# display with its own prefix and wineserver: a lane spends most of its time
+# waiting on the wineserver and on the panel's ticks, not computing. The
+# i686 lanes are the longest (their programs start through the emulator
+# where the kernel runs no 32-bit code), so they start as soon as their
+# build is done, while the rest builds and the host tests run; what runs
+# beside a lane runs at a lower priority, so that the lane's programs, which
+# wait on each other in real time, are not held up.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
@@ -12,9 +20,30 @@ mkdir -p build/logs
 # the builds run: it mostly downloads, they mostly compute.
 scripts/debian13.sh >build/logs/debian13.log 2>&1 &
 root_maker=$!
-scripts/build.sh || exit 1
-wait "$root_maker" || { cat build/logs/debian13.log; exit 1; }
-cat build/logs/debian13.log
+root_ready() {
+  [ -z "$root_maker" ] && return
+  wait "$root_maker" || { cat build/logs/debian13.log; exit 1; }
+  cat build/logs/debian13.log
+  root_maker=
+}
+
+lanes=()
+start_lane() {  # arch, label
+  local run=(scripts/wine-lane.sh)
+  case $2 in *wine10) root_ready; run=(scripts/debian13.sh scripts/wine-lane.sh) ;; esac
+  "${run[@]}" "$1" "$2" >"build/logs/$2.log" 2>&1 &
+  lanes+=("$2:$!")
+}
+
+scripts/build.sh i686 || exit 1
+echo "test: i686 built at $SECONDS s"
+start_lane i686 i686
+start_lane i686 i686-wine10
+nice scripts/build.sh x86_64 || exit 1
+start_lane x86_64 wine
+start_lane x86_64 wine10
+nice scripts/build.sh host fuzz || exit 1
+
 status=0
 passed=0 failed=0
 count_ctest() {  # log: adds its ctest summary to the totals
@@ -29,34 +58,20 @@ count_ctest() {  # log: adds its ctest summary to the totals
 }
 run_ctest() {  # name, build dir, further ctest arguments
   local log=build/logs/$1.log
-  ctest --test-dir "$2" --output-on-failure "${@:3}" 2>&1 | tee "$log"
+  nice ctest --test-dir "$2" --output-on-failure "${@:3}" 2>&1 | tee "$log"
   count_ctest "$log"
 }
 
 run_ctest unit build/host
 run_ctest fuzz build/fuzz
 
-# The four lanes side by side, each on its own display with its own prefix
-# and wineserver: both builds under the machine's Wine 8, and both under
-# Debian 13's Wine 10 in its root. A lane spends most of its time waiting on
-# the wineserver and on the panel's ticks, not computing.
-lanes=("x86_64 wine" "i686 i686" "x86_64 wine10" "i686 i686-wine10")
-pids=()
+echo "test: host tests done at $SECONDS s"
 for lane in "${lanes[@]}"; do
-  read -r arch label <<<"$lane"
-  case $label in
-    *wine10) run=(scripts/debian13.sh scripts/wine-lane.sh) ;;
-    *) run=(scripts/wine-lane.sh) ;;
-  esac
-  "${run[@]}" "$arch" "$label" >"build/logs/$label.log" 2>&1 &
-  pids+=($!)
-done
-wait "${pids[@]}"
-for lane in "${lanes[@]}"; do
-  read -r arch label <<<"$lane"
-  cat "build/logs/$label.log"
-  count_ctest "build/logs/$label.log"
+  wait "${lane#*:}"
+  cat "build/logs/${lane%%:*}.log"
+  count_ctest "build/logs/${lane%%:*}.log"
 done
 
+echo "test: lanes done at $SECONDS s"
 echo "all: $passed passed, $failed failed"
 exit $status

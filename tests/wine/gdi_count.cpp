@@ -26,8 +26,9 @@ unsigned CountGdiObjects() {
     NoteWineDifference("GDI objects counted",
                        "Wine 10 keeps its window surfaces' bitmaps and regions in the process's "
                        "table, frees no shape region when its window goes "
-                       "(window_surface_release), and holds a font more after each run of the "
-                       "panel: DIB sections, 1-bit bitmaps, regions and fonts are not counted");
+                       "(window_surface_release), and a font for every thread that has run a "
+                       "modal dialog: DIB sections, 1-bit bitmaps, regions and fonts are not "
+                       "counted");
   unsigned live = 0;
   for (UINT_PTR index = 1; index < 0x10000; ++index) {
     HGDIOBJ object = reinterpret_cast<HGDIOBJ>(index);

@@ -10,12 +10,14 @@
 // bitmap (a DIB section, made again when the window changes and freed once
 // no DC uses it), its 1-bit shape bitmap, its clip region (made and dropped
 // as windows come to overlap) and its shape region (never freed when the
-// window goes), and one font more after each run of the panel, which makes
-// no font itself. This program makes only device-dependent bitmaps of the
-// screen's depth, and its regions are two made at start-up and the ring's,
-// which the frame window takes over: so on Wine 10 DIB sections,
-// 1-bit bitmaps, regions and fonts are left out of the count, and the tests
-// say so. Every other kind, and on other systems every object, is counted.
+// window goes), and a font for every thread that has run a modal dialog (a
+// bare dialog of the panel's template, run on a new thread each time,
+// leaves one font more each time; on one thread it leaves none). This
+// program makes only device-dependent bitmaps of the screen's depth, and
+// its regions are two made at start-up and the ring's, which the frame
+// window takes over: so on Wine 10 DIB sections, 1-bit bitmaps, regions and
+// fonts are left out of the count, and the tests say so. Every other kind,
+// and on other systems every object, is counted.
 #pragma once
 
 unsigned CountGdiObjects();

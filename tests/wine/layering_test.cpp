@@ -221,40 +221,27 @@ TEST_F(Layering, AlphaPrintOfTheLayeredPanelItselfKeepsItVisible) {
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
 }
 
-// With layered attributes set, UpdateLayeredWindow fails: the test uses
-// that to see a re-projection (here on the panel's caption set to itself)
-// turn "rv" to 0. Dropping the attributes again (layered bit off and on,
-// from outside) keeps the mode, so the next re-projection succeeds. Whether
-// the system repaints the panel when its layered bit comes back is not
-// promised (Wine 8 does not, Wine 10 does), and a repaint asked for from
-// this process is not always delivered under Wine 10 when the machine is
-// busy, so each trigger, repaints included, is also seen alone in
-// LayeringInProcess.
-void SpoilProjection(const PanelProcess &app) {
-  HWND panel = app.panel();
-  SetLayeredWindowAttributes(panel, 0, 255, LWA_ALPHA);
-  SetWindowTextA(panel, TextOf(panel).c_str());
-  EXPECT_EQ(app.ReportedResult(), " rv: 0");
-  LONG ex = GetWindowLongA(panel, GWL_EXSTYLE);
-  SetWindowLongA(panel, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
-  SetWindowLongA(panel, GWL_EXSTYLE, ex);
-  Pump(300);
-}
-
-TEST_F(Layering, PanelAsItsOwnTargetReprojectsOnResizeAndCaption) {
+// The panel projecting itself stays projected across a resize and a change
+// of caption: each re-projection succeeds, and takes the new size rather
+// than putting the old one back. Which messages re-project is seen in
+// LayeringInProcess, where the panel can be held still: from another
+// process, a repaint that the system adds or drops when a layered window's
+// attributes change (Wine 8 and Wine 10 differ, and Wine 10 under load
+// differs from itself) cannot be told from one the panel asked for.
+TEST_F(Layering, PanelAsItsOwnTargetStaysProjectedAcrossResizeAndCaption) {
   ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
-
-  SpoilProjection(app);
   RECT rw;
   GetWindowRect(app.panel(), &rw);
-  SetWindowPos(app.panel(), 0, 0, 0, rw.right - rw.left + 40, rw.bottom - rw.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");  // re-projected on WM_SIZE
-
-  SpoilProjection(app);
+  LONG width = rw.right - rw.left + 40;
+  SetWindowPos(app.panel(), 0, 0, 0, width, rw.bottom - rw.top, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(WindowSize(app.panel()).cx, width);
+  EXPECT_FALSE(LayeredAttributes(app.panel()).ok);  // still drawn by UpdateLayeredWindow
   SetWindowTextA(app.panel(), "renamed");
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");  // re-projected on WM_SETTEXT
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(TextOf(app.panel()), "renamed");
+  EXPECT_EQ(WindowSize(app.panel()).cx, width);
 }
 
 }  // namespace
