@@ -5,13 +5,8 @@
 # in-process suite. Ends with one summary line.
 #
 # Four lanes, each a build under a Wine, run side by side, each on its own
-# display with its own prefix and wineserver: a lane spends most of its time
-# waiting on the wineserver and on the panel's ticks, not computing. The
-# i686 lanes are the longest (their programs start through the emulator
-# where the kernel runs no 32-bit code), so they start as soon as their
-# build is done, while the rest builds and the host tests run; what runs
-# beside a lane runs at a lower priority, so that the lane's programs, which
-# wait on each other in real time, are not held up.
+# display with its own prefix and wineserver. They start as soon as the two
+# Windows builds are done; the host's build and tests run beside them.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
@@ -35,14 +30,13 @@ start_lane() {  # arch, label
   lanes+=("$2:$!")
 }
 
-scripts/build.sh i686 || exit 1
-echo "test: i686 built at $SECONDS s"
+scripts/build.sh i686 x86_64 || exit 1
+echo "test: Windows builds done at $SECONDS s"
 start_lane i686 i686
 start_lane i686 i686-wine10
-nice scripts/build.sh x86_64 || exit 1
 start_lane x86_64 wine
 start_lane x86_64 wine10
-nice scripts/build.sh host fuzz || exit 1
+scripts/build.sh host fuzz || exit 1
 
 status=0
 passed=0 failed=0
@@ -58,7 +52,7 @@ count_ctest() {  # log: adds its ctest summary to the totals
 }
 run_ctest() {  # name, build dir, further ctest arguments
   local log=build/logs/$1.log
-  nice ctest --test-dir "$2" --output-on-failure "${@:3}" 2>&1 | tee "$log"
+  ctest --test-dir "$2" --output-on-failure "${@:3}" 2>&1 | tee "$log"
   count_ctest "$log"
 }
 

@@ -7,6 +7,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -27,6 +28,14 @@ std::string WriteFileIn(const char *name, const std::string &bytes) {
   WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, 0);
   CloseHandle(f);
   return path;
+}
+
+// The soak's rounds are divided by LUMIPANE_SOAK_DIVISOR where it is set:
+// the test run sets it where 32-bit programs run through an emulator.
+int SoakDivisor() {
+  const char *divisor = getenv("LUMIPANE_SOAK_DIVISOR");
+  int n = divisor ? atoi(divisor) : 1;
+  return n > 0 ? n : 1;
 }
 
 HDROP MakeDrop(const std::string &path) {
@@ -92,11 +101,12 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
   keyColours(10);
   Counts before = QuietCount(app);
   DWORD start = GetTickCount();
-  round(10000, 500, 200);
-  keyColours(1000);
+  int divisor = SoakDivisor();
+  round(10000 / divisor, 500 / divisor, 200 / divisor);
+  keyColours(1000 / divisor);
   Counts after = QuietCount(app);
-  printf("soak: %lu ms; GDI objects %u -> %u, USER objects %u -> %u\n", GetTickCount() - start,
-         before.gdi, after.gdi, before.user, after.user);
+  printf("soak (1/%d): %lu ms; GDI objects %u -> %u, USER objects %u -> %u\n", divisor,
+         GetTickCount() - start, before.gdi, after.gdi, before.user, after.user);
   EXPECT_EQ(after.gdi, before.gdi);
   EXPECT_EQ(after.user, before.user);
   EXPECT_TRUE(IsWindow(app.panel()));
