@@ -27,7 +27,7 @@ make_root() {
   mkdir -p "$(dirname "$root")"
   rm -rf "$root".building.*
   building=$(mktemp -d "$root.building.XXXXXX")
-  echo "debian13: making the root $root (once per machine, about two minutes)"
+  echo "debian13: making the root $root (once per machine, a few minutes)"
   # The same archive as the machine's own Debian 12 entry.
   local archive
   archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk '$2 == "bookworm" {print $1; exit}')

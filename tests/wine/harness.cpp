@@ -32,8 +32,8 @@ bool RunningOnWine() {
 
 int WineMajorVersion() {
   typedef const char *(CDECL * VersionOf)(void);
-  VersionOf version = reinterpret_cast<VersionOf>(
-      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")));
+  FARPROC found = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version");
+  VersionOf version = reinterpret_cast<VersionOf>(reinterpret_cast<void (*)()>(found));
   return version ? atoi(version()) : 0;
 }
 

@@ -61,7 +61,8 @@ TEST_F(LayeringInProcess, PanelProjectingItselfReprojectsOnResizeAndCaption) {
   EXPECT_EQ(gPanel.lastResult, 1u) << "not re-projected on WM_SETTEXT";
   clearResult();
   InvalidateRect(app.panel(), 0, TRUE);
-  EXPECT_TRUE(WaitUntil([] { return gPanel.lastResult == 1; }, 2000)) << "not re-projected on WM_PAINT";
+  EXPECT_TRUE(WaitUntil([] { return gPanel.lastResult == 1; }, 2000))
+      << "not re-projected on WM_PAINT";
 }
 
 }  // namespace
