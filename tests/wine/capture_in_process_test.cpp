@@ -31,10 +31,10 @@ TEST_F(CaptureInProcess, EveryMethodCopiesTheTarget) {
     EXPECT_EQ(painted.at(330 + c.x + 10, 10 + c.y + 10), o.colour) << method;
     EXPECT_EQ(painted.at(329, 15), PaintedPanel::kMarker) << method;
   }
-  if (RunningOnWine())
+  if (OnMeasuredWine())
     NoteWineDifference("frame in WM_PRINT and PrintWindow images",
-                       "Wine draws no frame and puts the client content at the image's origin; "
-                       "the client pixels checked here are the target's on both systems");
+                       "Wine 8 and 10 draw no frame and put the client content at the image's "
+                       "origin; the client pixels checked here are the target's on both systems");
   DestroyWindow(target);
 }
 
@@ -56,10 +56,10 @@ TEST_F(CaptureInProcess, PrintWindowThroughTheTopLevelCropsToAChild) {
   COLORREF inside = picture.at(10, 10);
   EXPECT_EQ(picture.size.cx, 100);  // the child's size, cut from the top-level image
   EXPECT_EQ(picture.size.cy, 60);
-  if (RunningOnWine()) {
+  if (OnMeasuredWine()) {
     NoteWineDifference("PrintWindow of a top-level window with children",
-                       "Wine prints only the top-level window's own client content, at the "
-                       "origin, so the child's part shows the parent's colour");
+                       "Wine 8 and 10 print only the top-level window's own client content, at "
+                       "the origin, so the child's part shows the parent's colour");
     EXPECT_EQ(inside, parentOptions.colour);
   } else {
     EXPECT_EQ(inside, childOptions.colour);
@@ -151,10 +151,11 @@ TEST_F(CaptureInProcess, NoCaptureStartsInsideThePanelsPrint) {
     }
   }
   SetWindowLongPtrA(app.panel(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gPrint.previous));
-  if (RunningOnWine())
+  if (OnMeasuredWine())
     NoteWineDifference("what PrintWindow has the printed panel do",
-                       "Wine sends only WM_PRINT, whose default handling runs no paint of the "
-                       "panel; the test's subclass sends what reaches the panel on Windows");
+                       "Wine 8 and 10 send only WM_PRINT, whose default handling runs no paint "
+                       "of the panel; the test's subclass sends what reaches the panel on "
+                       "Windows");
   // Once a capture is over, the next one starts.
   PutTextOnClipboard("before");
   app.Click(IDC_BITBLT);

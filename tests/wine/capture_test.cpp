@@ -70,10 +70,10 @@ TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
     EXPECT_EQ(picture.size.cx, WindowSize(target).cx) << method;
     EXPECT_EQ(picture.size.cy, WindowSize(target).cy) << method;
   }
-  if (RunningOnWine())
+  if (OnMeasuredWine())
     NoteWineDifference("WM_PRINT and PrintWindow of another process's window",
-                       "Wine cannot print across processes: nothing is drawn (the pixels are "
-                       "checked by the in-process tests)");
+                       "Wine 8 and 10 cannot print across processes: nothing is drawn (the "
+                       "pixels are checked by the in-process tests)");
   DestroyWindow(target);
 }
 
@@ -85,9 +85,10 @@ TEST_F(Capture, UpdateLayeredWindowOfAnotherProcessLeavesTheClipboard) {
   PutTextOnClipboard("keep me");
   app.Click(IDC_UPDATELAYERED);
   EXPECT_EQ(ClipboardText(), "keep me");
-  if (RunningOnWine()) {
+  if (OnMeasuredWine()) {
     NoteWineDifference("UpdateLayeredWindow on another process's window",
-                       "Wine keeps a window's surface in its own process and refuses the call");
+                       "Wine 8 and 10 keep a window's surface in its own process and refuse "
+                       "the call");
     EXPECT_EQ(app.ReportedResult(), " rv: 0");
   }
   DestroyWindow(target);

@@ -26,16 +26,16 @@ bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs) {
   }
 }
 
-bool RunningOnWine() {
-  return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != 0;
-}
-
 int WineMajorVersion() {
   typedef const char *(CDECL * VersionOf)(void);
   FARPROC found = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version");
   VersionOf version = reinterpret_cast<VersionOf>(reinterpret_cast<void (*)()>(found));
   return version ? atoi(version()) : 0;
 }
+
+bool RunningOnWine() { return WineMajorVersion() != 0; }
+
+bool OnMeasuredWine() { return WineMajorVersion() == 8 || WineMajorVersion() == 10; }
 
 void NoteWineDifference(const char *what, const char *reason) {
   printf("[ KNOWN WINE DIFFERENCE ] %s: %s\n", what, reason);
@@ -336,6 +336,15 @@ int RunUnawareTarget() {
   MSG msg;
   while (IsWindow(target) && GetMessageA(&msg, 0, 0, 0) > 0) DispatchMessageA(&msg);
   return 0;
+}
+
+HWND FrameOf(const PanelProcess &app) {
+  return FindWindowA("#32770", (std::to_string(app.pid()) + " - FRAME").c_str());
+}
+
+RECT Inflated(RECT rc, int by) {
+  InflateRect(&rc, by, by);
+  return rc;
 }
 
 POINT ClientPointOnScreen(HWND window, int x, int y) {

@@ -23,9 +23,12 @@ bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs = 5000);
 bool RunningOnWine();
 
 // The major version of the Wine the test runs on (8, 10, ...); 0 on Windows.
-// Marks of a Wine difference name the versions they were measured on, so
-// that a mark written for one Wine never hides what another does right.
+// A mark of a Wine difference holds only on the versions it was measured on,
+// so that a mark written for one Wine never hides what another does right,
+// and any other system is held to what Windows does.
 int WineMajorVersion();
+// On one of the Wines every shared mark was measured on: Wine 8 and Wine 10.
+bool OnMeasuredWine();
 
 // A field where Wine answers differently than Windows: the test checks what
 // Wine gives and says so in its output, with the reason.
@@ -141,6 +144,12 @@ int RunUnawareTarget();
 // in their own way, registered once; painted grey. Returns its name.
 const char *TestClass(const char *name, WNDPROC proc, UINT style = 0);
 const char *TargetClassName();
+
+// The panel process's highlight frame, found by its caption.
+HWND FrameOf(const PanelProcess &app);
+
+// A rectangle grown by `by` on every side, as the ring outlines its target.
+RECT Inflated(RECT rc, int by);
 
 // Where on screen a window's client point lies.
 POINT ClientPointOnScreen(HWND window, int x, int y);

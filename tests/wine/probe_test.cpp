@@ -48,7 +48,7 @@ std::string HitName(LRESULT code) { return kHitNames[code + 2]; }
 // What the panel reads through the DC of a child window of this process.
 // Wine 10 reads it as Windows does.
 COLORREF PanelChildDcPixel(COLORREF own) {
-  if (!RunningOnWine() || WineMajorVersion() >= 10) return own;
+  if (WineMajorVersion() != 8) return own;
   NoteWineDifference("pixel through a child window's DC in another process",
                      "Wine 8 gives GetPixel CLR_INVALID on GetWindowDC of another process's "
                      "child window; top-level windows read fine (Wine 10 reads the pixel)");
@@ -119,9 +119,9 @@ LRESULT PanelDefaultHitTest(HWND target) {
   POINT pt;
   GetCursorPos(&pt);
   LRESULT own = DefWindowProcA(target, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
-  if (RunningOnWine()) {
+  if (OnMeasuredWine()) {
     NoteWineDifference("default hit-test of another process's window",
-                       "Wine's DefWindowProc refuses WM_NCHITTEST across processes and "
+                       "Wine 8 and 10: DefWindowProc refuses WM_NCHITTEST across processes and "
                        "answers HTNOWHERE; Windows computes it from the window's styles");
     return HTNOWHERE;
   }

@@ -6,16 +6,7 @@ namespace {
 
 using Ring = PanelTest;
 
-HWND FrameOf(const PanelProcess &app) {
-  return FindWindowA("#32770", (std::to_string(app.pid()) + " - FRAME").c_str());
-}
-
 void ClickStatic(const PanelProcess &app, int id) { ClickAt(CentreOf(app.Control(id))); }
-
-RECT Inflated(RECT rc, int by) {
-  InflateRect(&rc, by, by);
-  return rc;
-}
 
 bool SameRect(const RECT &a, const RECT &b) { return EqualRect(&a, &b) != 0; }
 
@@ -43,7 +34,7 @@ TEST_F(Ring, OutlinesThePinnedTargetInTheChosenColour) {
   // A point of the top edge and one of the left edge.
   std::vector<POINT> onRing = {{(rf.left + rf.right) / 2, rf.top + 1},
                                {rf.left + 1, (rf.top + rf.bottom) / 2}};
-  if (WineMajorVersion() >= 10) {
+  if (WineMajorVersion() == 10) {
     NoteWineDifference("the ring's left edge on the screen",
                        "Wine 10 turns a window region into the X shape through a 1-bit mask, "
                        "and inverts the mask of a rectangle that lies within one 8-pixel column "

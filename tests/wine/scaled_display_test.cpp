@@ -5,7 +5,6 @@
 // back in TearDown, so that a failure midway leaves no other test scaled.
 #include "tests/wine/harness.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -16,6 +15,22 @@ namespace {
 
 const char kDesktopKey[] = "Control Panel\\Desktop";
 const char kLogPixels[] = "LogPixels";
+
+// A field's numbers in a report line, after its label ("rtdif: [").
+std::vector<long> NumbersAfter(const std::string &line, const char *label) {
+  std::vector<long> numbers;
+  size_t at = line.find(label);
+  if (at == std::string::npos) return numbers;
+  const char *p = line.c_str() + at + strlen(label);
+  for (;;) {
+    char *end;
+    long n = strtol(p, &end, 10);
+    if (end == p) return numbers;
+    numbers.push_back(n);
+    if (*end != ',') return numbers;
+    p = end + 1;
+  }
+}
 
 struct Layout {
   LONG controlsEnd;  // the right edge of the rightmost control, client x
@@ -62,11 +77,9 @@ class ScaledDisplay : public ::testing::Test {
       if (rc.right > layout.controlsEnd) layout.controlsEnd = rc.right;
     }
     std::string colours = LineOf(app.Report(), 1);
-    size_t at = colours.find("ptdc: ");
-    ASSERT_NE(at, std::string::npos) << colours;
-    long x = 0, y = 0;
-    ASSERT_EQ(sscanf(colours.c_str() + at, "ptdc: %ld,%ld", &x, &y), 2) << colours;
-    layout.picture = {x, y};
+    std::vector<long> picture = NumbersAfter(colours, "ptdc: ");
+    ASSERT_EQ(picture.size(), 2u) << colours;
+    layout.picture = {picture[0], picture[1]};
     EXPECT_EQ(app.Close(), 0u) << dpi << " dpi";
   }
 
@@ -99,15 +112,13 @@ TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {
   DPI_AWARENESS_CONTEXT context = GetWindowDpiAwarenessContext(app.panel());
   EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(context), DPI_AWARENESS_PER_MONITOR_AWARE);
   bool isV2 = AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-  if (!RunningOnWine()) {
-    EXPECT_TRUE(isV2);
-  } else if (WineMajorVersion() < 10) {
+  if (WineMajorVersion() == 8) {
     NoteWineDifference("the panel's DPI awareness",
                        "Wine 8 makes every process per-monitor aware (version 1) before it "
                        "reads the manifest, unless HKCU\\Control Panel\\Desktop DpiScalingVer "
                        "is set, and knows no Per-Monitor V2 context; the awareness shown is "
                        "Wine's own");
-  } else {
+  } else if (WineMajorVersion() == 10) {
     // Wine 10 knows V2 and takes it from the manifest's dpiAwareness list;
     // what it gives the panel's window is checked, so that a Wine that
     // gets V2 right shows here.
@@ -117,6 +128,8 @@ TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {
                        "default context, version 1 (create_window): a bare program made V2 "
                        "reads its thread's context as V2 (0x22) and its own new window's as "
                        "V1 (0x12); the awareness itself, per-monitor, is the same");
+  } else {
+    EXPECT_TRUE(isV2);
   }
   EXPECT_EQ(app.Close(), 0u);
 }
@@ -148,27 +161,6 @@ class UnawareTargetProcess {
   PROCESS_INFORMATION process_ = {};
 };
 
-RECT Inflated(RECT rc, int by) {
-  InflateRect(&rc, by, by);
-  return rc;
-}
-
-// A field's numbers in a report line, after its label ("rtdif: [").
-std::vector<long> NumbersAfter(const std::string &line, const char *label) {
-  std::vector<long> numbers;
-  size_t at = line.find(label);
-  if (at == std::string::npos) return numbers;
-  const char *p = line.c_str() + at + strlen(label);
-  for (;;) {
-    char *end;
-    long n = strtol(p, &end, 10);
-    if (end == p) return numbers;
-    numbers.push_back(n);
-    if (*end != ',') return numbers;
-    p = end + 1;
-  }
-}
-
 // A window of a DPI-unaware program on a scaled display: the system scales
 // it, and the panel, per-monitor aware, reports, rings and captures it in
 // physical pixels, the ones this test reads as a per-monitor aware thread:
@@ -182,7 +174,7 @@ TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   SIZE logical = {kUnawareTargetRect.right - kUnawareTargetRect.left,
                   kUnawareTargetRect.bottom - kUnawareTargetRect.top};
   SIZE size = {physical.right - physical.left, physical.bottom - physical.top};
-  bool scaled = !RunningOnWine() || WineMajorVersion() >= 10;
+  bool scaled = WineMajorVersion() != 8;
   if (!scaled) {
     NoteWineDifference("a DPI-unaware window on a scaled display",
                        "Wine 8 scales nothing: an unaware window's physical size is its logical "
@@ -214,7 +206,7 @@ TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   EXPECT_EQ(NumbersAfter(LineOf(report, 4), "DcOrg: "), dcOrigin) << report;
 
   app.Pin(true);
-  HWND frame = FindWindowA("#32770", (std::to_string(app.pid()) + " - FRAME").c_str());
+  HWND frame = FrameOf(app);
   ASSERT_TRUE(frame);
   RECT ring;
   GetWindowRect(frame, &ring);

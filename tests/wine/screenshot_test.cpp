@@ -27,7 +27,7 @@ TEST_F(Screenshot, PanelInspectingATestWindow) {
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 150, 120)));
   std::string report = app.StableReport();
   EXPECT_NE(report.find("\"A window under inspection\""), std::string::npos) << report;
-  HWND frame = FindWindowA("#32770", (std::to_string(app.pid()) + " - FRAME").c_str());
+  HWND frame = FrameOf(app);
   EXPECT_TRUE(IsWindowVisible(frame));
   if (getenv("LUMIPANE_SCREENSHOT")) {
     printf("SCENE READY\n");
