@@ -37,31 +37,34 @@ TEST_F(LayeringInProcess, UpdateLayeredWindowShowsNothing) {
 }
 
 // Each message that re-projects the panel projecting itself, seen alone: the
-// panel is held still while its last result is cleared, so that only the
-// message under test can set it again, and the resize asks for no repaint.
-// The repaint is awaited: the panel's thread paints when its queue is empty.
+// panel is held still while its last result is set to a value that
+// UpdateLayeredWindow never returns, so that only the message under test can
+// replace it, and the resize asks for no repaint. Whether the call succeeds
+// is the end-to-end Layering test's to check: here, that it is made. The
+// repaint is awaited: the panel's thread paints when its queue is empty.
 TEST_F(LayeringInProcess, PanelProjectingItselfReprojectsOnResizeAndCaption) {
   ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
   ASSERT_EQ(app.ReportedResult(), " rv: 1");
+  const DWORD kNotProjected = 2;
   auto clearResult = [&] {
     Pump(300);
     QuietPanel quiet(app);
-    gPanel.lastResult = 0;
+    gPanel.lastResult = kNotProjected;
   };
   clearResult();
   Pump(300);
-  EXPECT_EQ(gPanel.lastResult, 0u) << "re-projected with nothing asking for it";
+  EXPECT_EQ(gPanel.lastResult, kNotProjected) << "re-projected with nothing asking for it";
   RECT rw;
   GetWindowRect(app.panel(), &rw);
   SetWindowPos(app.panel(), 0, 0, 0, rw.right - rw.left + 40, rw.bottom - rw.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
-  EXPECT_EQ(gPanel.lastResult, 1u) << "not re-projected on WM_SIZE";
+  EXPECT_NE(gPanel.lastResult, kNotProjected) << "not re-projected on WM_SIZE";
   clearResult();
   SetWindowTextA(app.panel(), "renamed");
-  EXPECT_EQ(gPanel.lastResult, 1u) << "not re-projected on WM_SETTEXT";
+  EXPECT_NE(gPanel.lastResult, kNotProjected) << "not re-projected on WM_SETTEXT";
   clearResult();
   InvalidateRect(app.panel(), 0, TRUE);
-  EXPECT_TRUE(WaitUntil([] { return gPanel.lastResult == 1; }, 2000))
+  EXPECT_TRUE(WaitUntil([&] { return gPanel.lastResult != kNotProjected; }, 2000))
       << "not re-projected on WM_PAINT";
 }
 
