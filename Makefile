@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/: each target sets up what it needs.
-.PHONY: run test build setup screenshot bench
+.PHONY: run test build setup screenshot bench atlas
 
 run: build
 	scripts/run.sh
@@ -18,3 +18,6 @@ screenshot:
 
 bench:
 	scripts/bench.sh
+
+atlas:
+	scripts/atlas.sh

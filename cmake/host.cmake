@@ -35,6 +35,8 @@ add_executable(unit_tests
   tests/unit/panel_state_test.cpp
   tests/unit/resources_test.cpp
   tests/unit/bitmap_file_test.cpp
+  tests/unit/atlas_verdict_test.cpp
+  tests/atlas/verdict.cpp
 )
 target_link_libraries(unit_tests PRIVATE lumipane_portable GTest::gtest_main)
 target_compile_definitions(unit_tests PRIVATE LUMIPANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

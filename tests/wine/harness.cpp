@@ -399,26 +399,65 @@ COLORREF ScreenPixel(POINT pt) {
   return colour;
 }
 
+namespace {
+
+// A bitmap's pixels as 0x00BBGGRR values, through one GetDIBits call: a
+// read pixel by pixel costs seconds where the tests run emulated.
+Picture PixelsOf(HDC dc, HBITMAP bitmap, SIZE size) {
+  Picture picture;
+  if (size.cx <= 0 || size.cy <= 0) return picture;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<DWORD> bgr(static_cast<size_t>(size.cx) * size.cy);
+  if (GetDIBits(dc, bitmap, 0, size.cy, bgr.data(), &info, DIB_RGB_COLORS) != size.cy) return picture;
+  picture.size = size;
+  for (DWORD p : bgr) picture.pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+  return picture;
+}
+
+// The screen's rectangle as the screen DC gives it, layered windows included.
+Picture ScreenArea(RECT rc) {
+  SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
+  HDC screen = GetDC(0);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, size.cx, size.cy, screen, rc.left, rc.top, SRCCOPY | CAPTUREBLT);
+  SelectObject(dc, old);
+  Picture picture = PixelsOf(dc, bitmap, size);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(0, screen);
+  return picture;
+}
+
 // ImageMagick's import reads the X display. Wine starts a Unix program
 // through CreateProcess but gives it no process handle to wait on, so the
 // picture is written under a temporary name and renamed when complete.
-COLORREF DisplayPixel(POINT pt) {
-  if (!RunningOnWine()) return ScreenPixel(pt);
+Picture XDisplayArea(RECT rc) {
+  Picture picture;
+  SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
   // Named after the display too: the test run's two lanes, each on its own
   // display and wineserver, hand out the same process ids.
   std::string file = "/tmp/lumipane-display";
   for (const char *c = getenv("DISPLAY"); c && *c; ++c)
     if (isdigit(static_cast<unsigned char>(*c))) file += *c;
   file += "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount()) + ".ppm";
-  std::string command = "Z:\\bin\\sh -c \"import -window root -crop 1x1+" + std::to_string(pt.x) +
-                        "+" + std::to_string(pt.y) + " -depth 8 ppm:" + file + ".part && mv " +
-                        file + ".part " + file + "\"";
+  std::string command = "Z:\\bin\\sh -c \"import -window root -crop " + std::to_string(size.cx) +
+                        "x" + std::to_string(size.cy) + "+" + std::to_string(rc.left) + "+" +
+                        std::to_string(rc.top) + " -depth 8 ppm:" + file + ".part && mv " + file +
+                        ".part " + file + "\"";
   std::vector<char> line(command.begin(), command.end());
   line.push_back('\0');
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process)) return CLR_INVALID;
+  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process)) return picture;
   if (process.hProcess) CloseHandle(process.hProcess);
   if (process.hThread) CloseHandle(process.hThread);
   std::string dosFile = "Z:" + file;
@@ -426,19 +465,42 @@ COLORREF DisplayPixel(POINT pt) {
     if (c == '/') c = '\\';
   if (!WaitUntil([&] { return GetFileAttributesA(dosFile.c_str()) != INVALID_FILE_ATTRIBUTES; },
                  10000))
-    return CLR_INVALID;
-  COLORREF colour = CLR_INVALID;
+    return picture;
   if (FILE *ppm = fopen(dosFile.c_str(), "rb")) {
     int width = 0, height = 0, depth = 0;
-    unsigned char rgb[3];
-    if (fscanf(ppm, "P6 %d %d %d", &width, &height, &depth) == 3 && width == 1 && height == 1 &&
-        depth == 255 && fgetc(ppm) != EOF && fread(rgb, 1, 3, ppm) == 3)
-      colour = RGB(rgb[0], rgb[1], rgb[2]);
+    std::vector<unsigned char> rgb(static_cast<size_t>(size.cx) * size.cy * 3);
+    if (fscanf(ppm, "P6 %d %d %d", &width, &height, &depth) == 3 && width == size.cx &&
+        height == size.cy && depth == 255 && fgetc(ppm) != EOF &&
+        fread(rgb.data(), 1, rgb.size(), ppm) == rgb.size()) {
+      picture.size = size;
+      for (size_t i = 0; i < rgb.size(); i += 3)
+        picture.pixels.push_back(RGB(rgb[i], rgb[i + 1], rgb[i + 2]));
+    }
     fclose(ppm);
   }
   DeleteFileA(dosFile.c_str());
-  return colour;
+  return picture;
 }
+
+}  // namespace
+
+Picture DisplayArea(RECT rc) {
+  RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT seen;
+  Picture whole;
+  whole.size = {rc.right - rc.left, rc.bottom - rc.top};
+  if (whole.size.cx <= 0 || whole.size.cy <= 0) return Picture();
+  whole.pixels.assign(static_cast<size_t>(whole.size.cx) * whole.size.cy, CLR_INVALID);
+  if (!IntersectRect(&seen, &rc, &screen)) return whole;
+  Picture part = RunningOnWine() ? XDisplayArea(seen) : ScreenArea(seen);
+  if (part.pixels.empty()) return Picture();
+  for (int y = 0; y < part.size.cy; ++y)
+    for (int x = 0; x < part.size.cx; ++x)
+      whole.pixels[(seen.top - rc.top + y) * whole.size.cx + seen.left - rc.left + x] = part.at(x, y);
+  return whole;
+}
+
+COLORREF DisplayPixel(POINT pt) { return DisplayArea(RECT{pt.x, pt.y, pt.x + 1, pt.y + 1}).at(0, 0); }
 
 void ActivatePanel(HWND panel) {
   SetForegroundWindow(panel);
@@ -480,19 +542,19 @@ ClipboardPicture ReadClipboard() {
   HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
   BITMAP info;
   if (bitmap && GetObjectType(bitmap) == OBJ_BITMAP && GetObjectA(bitmap, sizeof info, &info)) {
-    picture.readable = true;
-    picture.size = {info.bmWidth, info.bmHeight};
     HDC screen = GetDC(0);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    for (int y = 0; y < info.bmHeight; ++y)
-      for (int x = 0; x < info.bmWidth; ++x) picture.pixels.push_back(GetPixel(dc, x, y));
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    static_cast<Picture &>(picture) = PixelsOf(screen, bitmap, SIZE{info.bmWidth, info.bmHeight});
     ReleaseDC(0, screen);
+    picture.readable = !picture.pixels.empty();
   }
   CloseClipboard();
   return picture;
+}
+
+void EmptyTheClipboard() {
+  if (!OpenClipboard(0)) return;
+  EmptyClipboard();
+  CloseClipboard();
 }
 
 // A bitmap the panel put on the clipboard is read back here in full; the

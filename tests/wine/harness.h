@@ -167,12 +167,23 @@ POINT CentreOf(HWND window);
 
 COLORREF ScreenPixel(POINT pt);
 
-// What the user sees at a point of the screen, read from the X display
+// Pixels of a rectangle, row by row.
+struct Picture {
+  SIZE size = {0, 0};
+  std::vector<COLORREF> pixels;
+  COLORREF at(int x, int y) const {
+    return x >= 0 && y >= 0 && x < size.cx && y < size.cy ? pixels[y * size.cx + x] : CLR_INVALID;
+  }
+};
+
+// What the user sees in a rectangle of the screen, read from the X display
 // itself. Under Wine's virtual desktop the screen DC misses what a window
 // shows through its own surface (a picture given by UpdateLayeredWindow,
-// drawing into a kept window DC); elsewhere this is ScreenPixel.
-// CLR_INVALID when the display could not be read.
-COLORREF DisplayPixel(POINT pt);
+// drawing into a kept window DC); elsewhere it is read from the screen DC.
+// CLR_INVALID where the rectangle lies off the screen; an empty picture
+// when the display could not be read.
+Picture DisplayArea(RECT rc);
+COLORREF DisplayPixel(POINT pt);  // CLR_INVALID when it could not be read
 
 // Lets the panel take the keyboard, as a click on its caption would.
 void ActivatePanel(HWND panel);
@@ -183,14 +194,10 @@ std::string ClipboardText();  // "" when it holds none
 
 SIZE WindowSize(HWND window);
 
-// The clipboard's CF_BITMAP, read back pixel by pixel in this process.
-struct ClipboardPicture {
+// The clipboard's CF_BITMAP, read back in this process.
+struct ClipboardPicture : Picture {
   bool present = false;   // the clipboard offers the format
   bool readable = false;  // and this process could read the bitmap
-  SIZE size = {0, 0};
-  std::vector<COLORREF> pixels;
-  COLORREF at(int x, int y) const {
-    return x >= 0 && y >= 0 && x < size.cx && y < size.cy ? pixels[y * size.cx + x] : CLR_INVALID;
-  }
 };
 ClipboardPicture ReadClipboard();
+void EmptyTheClipboard();

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# One system's capture atlas: the x86_64 test program drives the real panel
+# under the Wine found here (the machine's own, or the Debian 13 root's when
+# started through scripts/debian13.sh) on a private display, and writes the
+# atlas's figures and pictures into DIRECTORY.
+#   scripts/atlas-run.sh DIRECTORY
+set -euo pipefail
+cd "$(dirname "$0")/.."
+directory=$(realpath "$1")
+source scripts/wine-env.sh
+start_wine_session
+"$wine" build/x86_64/wine_e2e.exe --atlas "Z:$directory" </dev/null
