@@ -136,12 +136,7 @@ Scene DrawnByUpdateLayeredWindow() {
   HWND hwnd = CreateWindowExA(WS_EX_LAYERED, kPatternClass, "LUMIPANE atlas: UpdateLayeredWindow",
                               WS_POPUP, kPlace.left, kPlace.top, size.cx, size.cy, 0, 0,
                               GetModuleHandleA(0), 0);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
+  BITMAPINFO info = TopDownBitmapInfo(size, 32);
   HDC screen = GetDC(0);
   void *bits = 0;
   HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, 0, 0);
@@ -219,12 +214,6 @@ Scene InProcessOfItsOwn(const std::string &commandLine, const char *className) {
   s.target = search.found;
   if (!s.target) ADD_FAILURE() << commandLine << " showed no window of class " << className;
   return s;
-}
-
-std::string ThisProgram() {
-  char path[MAX_PATH];
-  GetModuleFileNameA(0, path, MAX_PATH);
-  return path;
 }
 
 // This test program in a process of its own; it stops answering when the
@@ -413,10 +402,8 @@ void WriteTable(const std::string &path, const std::vector<AtlasCell> &cells) {
     ADD_FAILURE() << "cannot write " << path;
     return;
   }
-  typedef const char *(CDECL * VersionOf)(void);
-  FARPROC found = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version");
-  VersionOf version = reinterpret_cast<VersionOf>(reinterpret_cast<void (*)()>(found));
-  fprintf(file, "# %s %s, %d-bit\n", version ? "Wine" : "Windows", version ? version() : "",
+  std::string wine = WineVersion();
+  fprintf(file, "# %s, %d-bit\n", wine.empty() ? "Windows" : ("Wine " + wine).c_str(),
           static_cast<int>(sizeof(void *) * 8));
   fprintf(file, "target\ttarget_title\tmethod\tmethod_title\trv\tms\tsize\tverdict\tmatch\tcolour\tnote\n");
   for (const AtlasCell &c : cells) {
@@ -433,17 +420,6 @@ void WriteTable(const std::string &path, const std::vector<AtlasCell> &cells) {
             size, c.VerdictText().c_str(), match, colour, note);
   }
   fclose(file);
-}
-
-std::vector<std::string> Fields(const std::string &line) {
-  std::vector<std::string> fields;
-  size_t begin = 0;
-  for (;;) {
-    size_t end = line.find('\t', begin);
-    fields.push_back(line.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-    if (end == std::string::npos) return fields;
-    begin = end + 1;
-  }
 }
 
 }  // namespace
@@ -500,7 +476,7 @@ std::vector<RecordedCell> RecordedAtlas(int wineMajor) {
   while (fgets(line, sizeof line, file)) {
     std::string text(line);
     text = text.substr(0, text.find_last_not_of("\r\n") + 1);
-    std::vector<std::string> f = Fields(text);
+    std::vector<std::string> f = Split(text, "\t");
     if (text[0] == '#' || f.size() < 8 || f[0] == "target") continue;
     cells.push_back(RecordedCell{f[0], f[2], f[4], f[7]});
   }

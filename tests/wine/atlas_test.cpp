@@ -10,9 +10,7 @@ using Atlas = PanelTest;
 
 // build/<architecture>/atlas-wine<version>, beside the test program.
 std::string LaneDirectory() {
-  char path[MAX_PATH];
-  GetModuleFileNameA(0, path, MAX_PATH);
-  std::string directory(path);
+  std::string directory = ThisProgram();
   directory = directory.substr(0, directory.find_last_of("\\/")) + "/atlas-wine" +
               std::to_string(WineMajorVersion());
   CreateDirectoryA(directory.c_str(), 0);
@@ -39,8 +37,8 @@ TEST_F(Atlas, EveryCellAsRecordedForThisSystem) {
                        "Wine 8 paints a window into its own process's surface and hands that to "
                        "the display only when the process next waits, and another process reads "
                        "the display: the copy that follows the re-layering's repaint may hold the "
-                       "window half repainted (97 to 100 % alike in the runs measured), so only "
-                       "its picture is checked, not the verdict");
+                       "window half repainted (97 to 100 % alike in the runs measured), so where "
+                       "the recorded copy is the same picture, other content passes too");
   for (const AtlasCell &cell : cells) {
     SCOPED_TRACE(cell.targetTitle + ", " + cell.methodTitle);
     EXPECT_TRUE(cell.displayRead);
@@ -52,18 +50,16 @@ TEST_F(Atlas, EveryCellAsRecordedForThisSystem) {
       EXPECT_EQ(cell.rv, "0") << "the clipboard was left empty although the call succeeded";
     }
     if (recorded.empty()) continue;
-    if (cell.method == "alphaprintwindow" && WineMajorVersion() == 8) {
-      // The copy follows the repaint that the re-layering starts, and only
-      // its timing decides how much of the repaint it holds.
-      EXPECT_NE(cell.VerdictText(), "blank");
-      continue;
-    }
     const RecordedCell *r = Find(recorded, cell);
     if (!r) {
       ADD_FAILURE() << "the recorded atlas has no such cell";
       continue;
     }
     EXPECT_EQ(cell.rv, r->rv);
+    // The copy follows the repaint that the re-layering starts, and only its
+    // timing decides how much of the repaint it holds (the mark above).
+    bool mayBeTorn = cell.method == "alphaprintwindow" && WineMajorVersion() == 8;
+    if (mayBeTorn && r->verdict == "same" && cell.VerdictText() == "other") continue;
     EXPECT_EQ(cell.VerdictText(), r->verdict)
         << "matching " << cell.judgement.matchPercent << "%; the capture is in " << directory;
   }

@@ -4,6 +4,7 @@
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 void Pump(DWORD ms) {
   DWORD start = GetTickCount();
@@ -26,12 +27,14 @@ bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs) {
   }
 }
 
-int WineMajorVersion() {
+std::string WineVersion() {
   typedef const char *(CDECL * VersionOf)(void);
   FARPROC found = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version");
   VersionOf version = reinterpret_cast<VersionOf>(reinterpret_cast<void (*)()>(found));
-  return version ? atoi(version()) : 0;
+  return version ? version() : "";
 }
+
+int WineMajorVersion() { return atoi(WineVersion().c_str()); }
 
 bool RunningOnWine() { return WineMajorVersion() != 0; }
 
@@ -57,16 +60,18 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
-std::vector<std::string> SplitLines(const std::string &text) {
-  std::vector<std::string> lines;
+std::vector<std::string> Split(const std::string &text, const char *delimiter) {
+  std::vector<std::string> pieces;
   size_t begin = 0;
   for (;;) {
-    size_t end = text.find("\r\n", begin);
-    lines.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-    if (end == std::string::npos) return lines;
-    begin = end + 2;
+    size_t end = text.find(delimiter, begin);
+    pieces.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+    if (end == std::string::npos) return pieces;
+    begin = end + strlen(delimiter);
   }
 }
+
+std::vector<std::string> SplitLines(const std::string &text) { return Split(text, "\r\n"); }
 
 std::string LineOf(const std::string &report, size_t index) {
   std::vector<std::string> lines = SplitLines(report);
@@ -81,9 +86,7 @@ namespace {
 // The program under test: the lumipane.exe built next to this program, of
 // the same architecture.
 std::string ProgramPath() {
-  char path[MAX_PATH];
-  GetModuleFileNameA(0, path, MAX_PATH);
-  std::string dir(path);
+  std::string dir = ThisProgram();
   dir = dir.substr(0, dir.find_last_of("\\/") + 1);
   return dir + "lumipane.exe";
 }
@@ -406,13 +409,7 @@ namespace {
 Picture PixelsOf(HDC dc, HBITMAP bitmap, SIZE size) {
   Picture picture;
   if (size.cx <= 0 || size.cy <= 0) return picture;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownBitmapInfo(size, 32);
   std::vector<DWORD> bgr(static_cast<size_t>(size.cx) * size.cy);
   if (GetDIBits(dc, bitmap, 0, size.cy, bgr.data(), &info, DIB_RGB_COLORS) != size.cy) return picture;
   picture.size = size;
@@ -527,6 +524,23 @@ std::string ClipboardText() {
   }
   CloseClipboard();
   return text;
+}
+
+std::string ThisProgram() {
+  char path[MAX_PATH];
+  GetModuleFileNameA(0, path, MAX_PATH);
+  return path;
+}
+
+BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = bitCount;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
 }
 
 SIZE WindowSize(HWND w) {

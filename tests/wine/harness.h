@@ -22,6 +22,9 @@ bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs = 5000);
 
 bool RunningOnWine();
 
+// The Wine the test runs on, as it names itself ("10.0"); "" on Windows.
+std::string WineVersion();
+
 // The major version of the Wine the test runs on (8, 10, ...); 0 on Windows.
 // A mark of a Wine difference holds only on the versions it was measured on,
 // so that a mark written for one Wine never hides what another does right,
@@ -37,6 +40,8 @@ void NoteWineDifference(const char *what, const char *reason);
 std::string TextOf(HWND window);  // WM_GETTEXT, with a time-out
 std::string ClassOf(HWND window);
 
+// The pieces of text between the delimiters.
+std::vector<std::string> Split(const std::string &text, const char *delimiter);
 // The report's six lines (a window text with line breaks adds lines).
 std::vector<std::string> SplitLines(const std::string &text);
 // One line of a report, "" past its end.
@@ -193,6 +198,12 @@ void PutTextOnClipboard(const char *text);
 std::string ClipboardText();  // "" when it holds none
 
 SIZE WindowSize(HWND window);
+
+// This test program's own path.
+std::string ThisProgram();
+
+// A top-down DIB's description: rows from the top, of bitCount bits a pixel.
+BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount);
 
 // The clipboard's CF_BITMAP, read back in this process.
 struct ClipboardPicture : Picture {

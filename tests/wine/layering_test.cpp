@@ -120,13 +120,7 @@ struct Changes {
 
 BOOL UpdateWithPicture(HWND window, SIZE size, COLORREF colour) {
   HDC screen = GetDC(0);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownBitmapInfo(size, 24);
   void *bits = 0;
   HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, 0, 0);
   HDC memory = CreateCompatibleDC(screen);

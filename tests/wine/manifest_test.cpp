@@ -19,9 +19,7 @@ struct Executable {
 // The build's executable beside this test program, of the same
 // architecture: each build's lane reads its own.
 Executable BuiltExecutable() {
-  char path[MAX_PATH];
-  GetModuleFileNameA(0, path, MAX_PATH);
-  std::string dir(path);
+  std::string dir = ThisProgram();
   dir = dir.substr(0, dir.find_last_of("\\/") + 1);
   return {dir + "lumipane.exe", sizeof(void *) == 8 ? "amd64" : "x86"};
 }

@@ -146,12 +146,11 @@ class UnawareTargetProcess {
     }
   }
   bool Start() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(0, path, MAX_PATH);
-    std::string command = std::string("\"") + path + "\" " + kUnawareTargetSwitch;
+    std::string path = ThisProgram();
+    std::string command = "\"" + path + "\" " + kUnawareTargetSwitch;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    if (!CreateProcessA(path, &command[0], 0, 0, FALSE, 0, 0, 0, &startup, &process_)) return false;
+    if (!CreateProcessA(path.c_str(), &command[0], 0, 0, FALSE, 0, 0, 0, &startup, &process_)) return false;
     return WaitUntil([&] { return (window = FindWindowA(0, "LUMIPANE unaware target")) != 0; },
                      10000);
   }
