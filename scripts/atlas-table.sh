@@ -36,7 +36,11 @@ awk -F'\t' '
     if (verdict[sys, key] == "-") return s ", " (note[sys, key] == "blocked" ? "blocked until the window'"'"'s process ended, " : "") "no picture"
     return s ", " verdict[sys, key] (colour[sys, key] != "-" ? " (" colour[sys, key] ")" : "") " " share[sys, key]
   }
-  FNR == 1 { sys = ++systems; name[sys] = substr($0, 3); next }
+  FNR == 1 {
+    sys = ++systems; name[sys] = substr($0, 3)
+    picture[sys] = FILENAME; sub(/.*\//, "", picture[sys]); sub(/\.tsv$/, ".png", picture[sys])
+    next
+  }
   $1 == "target" { next }
   {
     key = $1 SUBSEP $3
@@ -49,7 +53,7 @@ awk -F'\t' '
   }
   END {
     for (s = 2; s >= 1; --s) {
-      printf "## %s\n\n| window |", name[s]
+      printf "## %s\n\n![%s](%s)\n\n| window |", name[s], name[s], picture[s]
       for (m = 1; m <= nm; ++m) printf " %s |", mtitle[methods[m]]
       printf "\n|---|"
       for (m = 1; m <= nm; ++m) printf "---|"

@@ -56,9 +56,14 @@ make_prefix() {
 
 # Starts Wine's desktop and services now, detached from any output pipe, and
 # waits until its window is on the display, so that no test starts a program
-# while Wine is still starting.
+# while Wine is still starting. wineboot starts the services, and the first
+# window one of them makes has Wine start the desktop the prefix names
+# (Default, 1280x1024). No explorer is started for it here: two explorers
+# making one desktop race, and under Wine 10, with a new prefix, every
+# program then once failed for ten minutes with BadWindow on the desktop's X
+# window.
 start_desktop() {
-  "$wine" explorer.exe /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1 &
+  "$wine" wineboot </dev/null >/dev/null 2>&1 &
   local waited
   for waited in $(seq 600); do
     # Wine 8 names it "Default - Wine desktop", Wine 10 "Wine Desktop".
