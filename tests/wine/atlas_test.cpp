@@ -32,13 +32,14 @@ TEST_F(Atlas, EveryCellAsRecordedForThisSystem) {
     printf("no atlas is recorded for this system: each cell's picture is checked, not its "
            "verdict\n");
   printf("this run's atlas: %s/atlas.tsv\n", directory.c_str());
-  if (WineMajorVersion() == 8)
+  if (OnMeasuredWine())
     NoteWineDifference("AlphaPrintWindow's picture of another process's window",
-                       "Wine 8 paints a window into its own process's surface and hands that to "
-                       "the display only when the process next waits, and another process reads "
-                       "the display: the copy that follows the re-layering's repaint may hold the "
-                       "window half repainted (97 to 100 % alike in the runs measured), so where "
-                       "the recorded copy is the same picture, other content passes too");
+                       "Wine 8 and 10 paint a window into its own process's surface and hand that "
+                       "to the display only when the process next waits, and another process "
+                       "reads the display: the copy that follows the re-layering's repaint may "
+                       "hold the window half repainted (Wine 8: 97 to 100 % alike; Wine 10, once "
+                       "in 13 runs: the child control's parent repainted and the child not yet), "
+                       "so where the recorded copy is the same picture, its verdict is not held");
   for (const AtlasCell &cell : cells) {
     SCOPED_TRACE(cell.targetTitle + ", " + cell.methodTitle);
     EXPECT_TRUE(cell.displayRead);
@@ -58,8 +59,8 @@ TEST_F(Atlas, EveryCellAsRecordedForThisSystem) {
     EXPECT_EQ(cell.rv, r->rv);
     // The copy follows the repaint that the re-layering starts, and only its
     // timing decides how much of the repaint it holds (the mark above).
-    bool mayBeTorn = cell.method == "alphaprintwindow" && WineMajorVersion() == 8;
-    if (mayBeTorn && r->verdict == "same" && cell.VerdictText() == "other") continue;
+    bool mayBeTorn = cell.method == "alphaprintwindow" && OnMeasuredWine();
+    if (mayBeTorn && r->verdict == "same") continue;
     EXPECT_EQ(cell.VerdictText(), r->verdict)
         << "matching " << cell.judgement.matchPercent << "%; the capture is in " << directory;
   }
