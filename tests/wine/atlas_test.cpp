@@ -38,7 +38,7 @@ TEST_F(Atlas, EveryCellAsRecordedForThisSystem) {
                        "to the display only when the process next waits, and another process "
                        "reads the display: the copy that follows the re-layering's repaint may "
                        "hold the window half repainted (Wine 8: 97 to 100 % alike; Wine 10, once "
-                       "in 13 runs: the child control's parent repainted and the child not yet), "
+                       "in 19 runs: the child control's parent repainted and the child not yet), "
                        "so where the recorded copy is the same picture, its verdict is not held");
   for (const AtlasCell &cell : cells) {
     SCOPED_TRACE(cell.targetTitle + ", " + cell.methodTitle);
