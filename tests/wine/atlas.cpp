@@ -86,7 +86,7 @@ const char kHungTitle[] = "LUMIPANE atlas: stopped answering";
 struct Scene {
   HWND target = 0;
   POINT pinAt = {0, 0};     // where the cursor finds the target
-  HWND others[1] = {0};     // the scene's other windows of this process
+  HWND other = 0;           // the scene's other window of this process, if any
   PROCESS_INFORMATION process = {};  // the target's own process, if any
 };
 
@@ -108,7 +108,7 @@ Scene ChildControl() {
   Scene s = OnTarget(
       PatternWindow("", RECT{40, 30, 240, 150}, WS_CHILD | WS_VISIBLE, 0, parent, 1001));
   s.pinAt = ClientPointOnScreen(s.target, 20, 20);
-  s.others[0] = parent;
+  s.other = parent;
   return s;
 }
 
@@ -167,7 +167,7 @@ Scene HalfCovered() {
   o.rect = RECT{(kPlace.left + kPlace.right) / 2, kPlace.top - 20, kPlace.right + 40,
                 kPlace.bottom + 20};
   o.colour = RGB(128, 128, 128);
-  s.others[0] = CreateTarget(o);
+  s.other = CreateTarget(o);
   return s;
 }
 
@@ -249,7 +249,7 @@ void TakeDown(Scene &s) {
   } else {
     DestroyWindow(s.target);
   }
-  for (HWND other : s.others) DestroyWindow(other);
+  DestroyWindow(s.other);
   Pump(100);
   s = Scene();
 }
@@ -377,7 +377,8 @@ AtlasCell MeasureCell(const PanelProcess &app, Scene &s, const AtlasTarget &targ
   EmptyTheClipboard();
   Picture display = SettledDisplay(rc);
   cell.displayRead = !display.pixels.empty();
-  WritePicture(directory + "/" + cell.target + ".display.ppm", display);
+  if (method.id == kMethods[0].id)  // the target's picture in the atlas's first column
+    WritePicture(directory + "/" + cell.target + ".display.ppm", display);
 
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
