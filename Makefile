@@ -1,11 +1,15 @@
 # Thin wrapper over scripts/: each target sets up what it needs.
-.PHONY: run test build setup screenshot bench atlas
+.PHONY: run test lane build setup screenshot bench atlas
 
 run: build
 	scripts/run.sh
 
 test:
 	scripts/test.sh
+
+# One lane, suite or test again: make lane LANE=i686-wine10 TEST=Layering
+lane:
+	scripts/lane.sh $(LANE) $(TEST)
 
 build: setup
 	scripts/build.sh

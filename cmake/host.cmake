@@ -42,3 +42,6 @@ target_link_libraries(unit_tests PRIVATE lumipane_portable GTest::gtest_main)
 target_compile_definitions(unit_tests PRIVATE LUMIPANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 include(GoogleTest)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
+
+# The test run's summary line, from logs of every kind.
+add_test(NAME scripts.test_summary COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/test_summary_check.sh)

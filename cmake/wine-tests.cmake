@@ -61,19 +61,19 @@ set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 # Each build runs the suites against its own panel, with test programs of
 # its own architecture (so the in-process suites of the shipped i686 build
 # run the 32-bit program's own code in a 32-bit process), and it does so
-# under two Wines: Debian 12's Wine 8 in the lanes "wine" (x86_64) and
-# "i686", Debian 13's Wine 10 in the lanes "wine10" and "i686-wine10". A
-# lane is a CTest label; scripts/wine-lane.sh runs one lane under its Wine.
-# One CTest entry per suite, so that the summary names what failed, and one
-# more per program that runs every suite whose name matches no file, so that
-# no suite goes unrun.
+# under two Wines, Debian 12's Wine 8 and Debian 13's Wine 10: the lanes
+# <build>-wine8 and <build>-wine10. A lane is a CTest label;
+# scripts/wine-lane.sh runs one lane under its Wine. One CTest entry per
+# suite, so that the summary names what failed, and one more per program
+# that runs every suite whose name matches no file, so that no suite goes
+# unrun.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
-  set(WINE8_LANE i686)
-  set(WINE10_LANE i686-wine10)
+  set(LANE_BUILD i686)
 else()
-  set(WINE8_LANE wine)
-  set(WINE10_LANE wine10)
+  set(LANE_BUILD x86_64)
 endif()
+set(WINE8_LANE ${LANE_BUILD}-wine8)
+set(WINE10_LANE ${LANE_BUILD}-wine10)
 
 function(add_wine_test lane name program filter)
   add_test(NAME ${lane}.${name} COMMAND ${WINE_RUN} $<TARGET_FILE:${program}> --gtest_filter=${filter})
@@ -104,14 +104,14 @@ endforeach()
 # The executable itself: file format, GUI subsystem, system DLLs only; the
 # 32-bit one also against the functions Windows XP has. They need no Wine
 # and run once, in the build's Wine 8 lane.
-if(WINE8_LANE STREQUAL "i686")
+if(LANE_BUILD STREQUAL "i686")
   add_test(NAME pe.i686 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-i386)
   add_test(NAME pe.i686.xp COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-xp.sh $<TARGET_FILE:lumipane>
            ${CMAKE_SOURCE_DIR}/tests/xp-imports.txt)
-  set_tests_properties(pe.i686 pe.i686.xp PROPERTIES LABELS i686)
+  set_tests_properties(pe.i686 pe.i686.xp PROPERTIES LABELS ${WINE8_LANE})
 else()
   add_test(NAME pe.x86_64 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-x86-64)
-  set_tests_properties(pe.x86_64 PROPERTIES LABELS wine)
+  set_tests_properties(pe.x86_64 PROPERTIES LABELS ${WINE8_LANE})
 endif()
 
 # The benchmark: drives the program's code in-process; run by scripts/bench.sh.

@@ -10,6 +10,8 @@
 # machine and not of the emulator that runs 32-bit programs here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
+take_run_lock atlas
 scripts/setup.sh
 scripts/build.sh x86_64 >/dev/null
 scripts/debian13.sh  # makes the root once per machine
@@ -17,10 +19,11 @@ scripts/debian13.sh  # makes the root once per machine
 work=build/atlas
 rm -rf "$work"
 mkdir -p "$work/wine8" "$work/wine10"
-scripts/atlas-run.sh "$work/wine8" >"$work/wine8.log" 2>&1 &
-wine8=$!
-scripts/debian13.sh scripts/atlas-run.sh "$work/wine10" >"$work/wine10.log" 2>&1 &
-wine10=$!
+on_exit end_jobs
+start_job "$work/wine8.log" scripts/atlas-run.sh "$work/wine8"
+wine8=${jobs_started[-1]}
+start_job "$work/wine10.log" scripts/debian13.sh scripts/atlas-run.sh "$work/wine10"
+wine10=${jobs_started[-1]}
 status=0
 wait "$wine8" || { cat "$work/wine8.log"; status=1; }
 wait "$wine10" || { cat "$work/wine10.log"; status=1; }

@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
+take_run_lock bench
 prepare_and_start_wine_session
 scripts/wine-run.sh build/x86_64/wine_bench.exe build/x86_64/lumipane.exe "${CPU_SECONDS:-10}"
 echo

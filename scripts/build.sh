@@ -12,7 +12,7 @@ for part in "${parts[@]}"; do
     host) cmake -S . -B build/host -DCMAKE_BUILD_TYPE=Debug >/dev/null ;;
     fuzz) cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DLUMIPANE_FUZZ=ON >/dev/null ;;
     i686 | x86_64)
-      cmake -S . -B build/$part -DCMAKE_TOOLCHAIN_FILE=cmake/$part-w64-mingw32.cmake \
+      cmake -S . -B build/$part --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/$part-w64-mingw32.cmake \
         -DLUMIPANE_WINE_TESTS=ON >/dev/null ;;
     *) echo "build: no part named $part"; exit 1 ;;
   esac

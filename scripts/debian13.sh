@@ -15,32 +15,32 @@
 # that X displays and their sockets are seen from both sides. The root's
 # Wine prefixes live in its own /root/.cache.
 set -euo pipefail
-checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-export HOME=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
-root=${LUMIPANE_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/lumipane/debian13-root}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+checkout=$lumipane_root
+root=${LUMIPANE_DEBIAN13_ROOT:-$lumipane_cache/debian13-root}
 packages=wine,wine64,wine32:i386,xvfb,x11-utils,imagemagick,xauth,cmake
+
+bootstrap() {  # folder
+  # The same archive as the machine's own Debian 12 entry.
+  local archive
+  archive=$(bookworm_archive)
+  if ! mmdebstrap --quiet --variant=apt --architectures=amd64,i386 --include="$packages" \
+      trixie "$1" ${archive:+"$archive"} >"$1.log" 2>&1; then
+    cat "$1.log"
+    rm -f "$1.log"
+    echo "debian13: mmdebstrap failed"
+    return 1
+  fi
+  rm -f "$1.log"
+  [ -x "$1/usr/lib/wine/wine64" ] || { echo "debian13: the root has no wine64"; return 1; }
+}
 
 make_root() {
   [ -x "$root/usr/lib/wine/wine64" ] && return
   command -v mmdebstrap >/dev/null || { echo "debian13: no mmdebstrap; run scripts/setup.sh"; return 1; }
-  local building start=$SECONDS
-  mkdir -p "$(dirname "$root")"
-  rm -rf "$root".building.*
-  building=$(mktemp -d "$root.building.XXXXXX")
+  local start=$SECONDS
   echo "debian13: making the root $root (once per machine, a few minutes)"
-  # The same archive as the machine's own Debian 12 entry.
-  local archive
-  archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk '$2 == "bookworm" {print $1; exit}')
-  if ! mmdebstrap --quiet --variant=apt --architectures=amd64,i386 --include="$packages" \
-      trixie "$building" ${archive:+"$archive"} >"$building.log" 2>&1; then
-    cat "$building.log"
-    rm -rf "$building" "$building.log"
-    echo "debian13: mmdebstrap failed"
-    return 1
-  fi
-  rm -f "$building.log"
-  [ -x "$building/usr/lib/wine/wine64" ] || { echo "debian13: the root has no wine64"; rm -rf "$building"; return 1; }
-  mv -T "$building" "$root"
+  make_in_place "$root" bootstrap
   echo "debian13: root made in $((SECONDS - start)) s"
 }
 
@@ -63,5 +63,5 @@ exec unshare --mount --propagation private --fork bash -euc '
   mount --bind "$checkout" "$root$checkout"
   cd "$root$checkout"
   exec chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    ${DISPLAY:+DISPLAY=$DISPLAY} bash -c "cd \"\$0\" && exec \"\$@\"" "$checkout" "$@"
+    ${DISPLAY:+DISPLAY=$DISPLAY} ${LUMIPANE_RUN_LOCK:+LUMIPANE_RUN_LOCK=$LUMIPANE_RUN_LOCK} bash -c "cd \"\$0\" && exec \"\$@\"" "$checkout" "$@"
 ' debian13 "$root" "$checkout" "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the panel under Wine: the x86_64 build, or with ARCH=i686 the
-# shipped 32-bit one; on $DISPLAY when there is one, otherwise on a private
-# Xvfb, saving a screenshot of it after a few seconds.
+# shipped 32-bit one. On $DISPLAY when there is one; otherwise on a private
+# Xvfb with Wine's desktop, saving a screenshot of it after a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 arch=${ARCH:-x86_64}
@@ -12,14 +12,20 @@ esac
 exe=build/$arch/lumipane.exe
 had_display=${DISPLAY:-}
 source scripts/wine-env.sh
+if [ "$arch" = i686 ] && ! runs_32bit; then
+  echo "run: this machine cannot run 32-bit x86 programs, so the i686 build cannot start here;"
+  echo "     the x86_64 build can (make run without ARCH)."
+  exit 1
+fi
+take_run_lock run
+use_prefix "$arch"
 if [ -n "$had_display" ]; then
   make_prefix
-  exec /usr/lib/wine/wine64 "$exe"
+  "$wine" "$exe"
+  exit
 fi
-start_display
-trap stop_display EXIT
-make_prefix
-/usr/lib/wine/wine64 "$exe" </dev/null >/dev/null 2>&1 &
+start_wine_session
+"$wine" "$exe" </dev/null >/dev/null 2>&1 &
 sleep 5
 mkdir -p build/screenshots
 shot=build/screenshots/panel-$arch.png

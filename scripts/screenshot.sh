@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
+take_run_lock screenshot
 prepare_and_start_wine_session
 log=$(mktemp)
 LUMIPANE_SCREENSHOT=1 /usr/lib/wine/wine64 build/x86_64/wine_e2e.exe \

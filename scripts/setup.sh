@@ -3,6 +3,10 @@
 # the packages that are missing, so that a second run is quick; then lets the
 # kernel run 32-bit programs, which the 32-bit half of Wine needs: natively
 # where it can, otherwise through qemu-i386.
+#   scripts/setup.sh [i686]
+# Only the i686 build's tests need 32-bit programs to run: with "i686",
+# a machine that cannot run them fails the setup; without, it is said and
+# the rest (building, the x86_64 panel and its tests) goes on.
 #
 # What it changes on the machine, besides installing packages:
 # - the i386 architecture is added to dpkg (for wine32:i386);
@@ -15,6 +19,8 @@
 #   minute); binfmt_misc is mounted if it is not, and its qemu-i386 entry is
 #   set to that emulator (an entry for another interpreter is replaced).
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+need_i686=${1:-}
 
 packages=(
   cmake make g++ googletest libgtest-dev   # host build and unit tests
@@ -45,7 +51,6 @@ fi
 # go to qemu-i386 through binfmt_misc, and a qemu-i386 entry for another
 # emulator (Debian 12's own takes a minute per start) is replaced.
 binfmt=/proc/sys/fs/binfmt_misc
-runs_32bit() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
 qemu_entry() { sed -n 's/^interpreter //p' "$binfmt/qemu-i386" 2>/dev/null || true; }
 if runs_32bit && { [ -z "$(qemu_entry)" ] || [ "$(qemu_entry)" = "$qemu" ]; }; then exit 0; fi
 
@@ -55,7 +60,7 @@ qemu_major() { { "$qemu" --version 2>/dev/null || true; } | sed -n 's/^qemu-i386
 major=$(qemu_major)
 if ((${major:-0} < 10)); then
   if [ ! -e "$backports" ]; then
-    archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | awk '$2 == "bookworm" {print $1; exit}')
+    archive=$(bookworm_archive)
     [ -n "$archive" ] || { echo "setup: no bookworm entry in apt's sources to take backports from"; exit 1; }
     printf 'Types: deb\nURIs: %s\nSuites: bookworm-backports\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
       "$archive" >"$backports"
@@ -77,8 +82,9 @@ if [ -w "$binfmt/register" ] && [ ! -e "$binfmt/qemu-i386" ]; then
     >"$binfmt/register" || true
 fi
 if ! runs_32bit || [ "$(qemu_entry)" != "$qemu" ]; then
-  echo "setup: this machine cannot run 32-bit programs: the kernel refuses them and $qemu"
-  echo "       could not be registered in $binfmt (needs root). The tests of the"
-  echo "       32-bit lumipane.exe cannot run here."
-  exit 1
+  echo "setup: this machine cannot run 32-bit x86 programs: the kernel refuses them and $qemu"
+  echo "       could not be registered in $binfmt (that needs root). The 32-bit lumipane.exe"
+  echo "       builds, but it and its tests (the i686 lanes) cannot run here."
+  [ "$need_i686" = i686 ] && exit 1
 fi
+exit 0

@@ -1,56 +1,73 @@
-# Sourced: starts a private Xvfb and prepares the Wine prefix the tests and
-# the panel run in. Sets DISPLAY, WINEPREFIX and XVFB_PID; stop_display ends
-# Xvfb and the wineserver.
+# Sourced: the Wine session that the tests, the atlas and the panel run in,
+# under the Wine found here (the machine's own Wine 8, or Wine 10 inside the
+# Debian 13 root): a private Xvfb, a prefix, one wineserver and Wine's
+# virtual desktop. Sets DISPLAY and WINEPREFIX; the session ends with the
+# script that started it, however that ends.
 #
 # Display mode: Wine's virtual desktop (1280x1024). It draws window frames,
 # so non-client hit tests, captions and caption buttons behave, and it gives
 # focus and raising; plain Xvfb without a desktop draws no frames at all.
 #
-# The prefix holds both halves of Wine (64-bit, with the 32-bit half in
-# syswow64). It is made once per machine and Wine version, outside the
-# checkout, where every clone and CI reuse it; the test run's i686 lane has
-# a second one beside it ("-i686"), so that the two lanes run side by side
-# with a wineserver each.
+# The prefixes hold both halves of Wine (64-bit, with the 32-bit half in
+# syswow64). They are made once per machine and Wine version, outside the
+# checkout, where every clone and CI reuse them; the i686 build's lanes use
+# a second one beside it ("-i686"), so that the lanes of one Wine run side
+# by side with a wineserver each.
 
-lumipane_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
 wine_version=$("$wine" --version | tr -cs 'A-Za-z0-9.' '-' | sed 's/-$//')
-export HOME=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
-export WINEPREFIX=${LUMIPANE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/lumipane/prefix-$wine_version}
+export WINEPREFIX=${LUMIPANE_WINEPREFIX:-$lumipane_cache/prefix-$wine_version}
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# The prefix for ARCH's programs. The i686 one must have the 32-bit half.
+use_prefix() {  # arch
+  if [ "$1" = i686 ]; then
+    export WINEPREFIX=$WINEPREFIX-i686
+    prefix_needs_32bit=1
+  fi
+}
+
+# Everything the session makes outside the prefix (the display's fifo, the
+# test programs' output files) goes into a folder of its own, removed when
+# the session ends, even where a test program was killed mid-way.
+make_session_tmp() {
+  export TMPDIR
+  TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/lumipane-session.XXXXXX")
+}
+
 start_display() {
-  local fifo display
-  fifo=$(mktemp -u) && mkfifo "$fifo"
+  local fifo=$TMPDIR/displayfd display
+  mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  XVFB_PID=$!
+  xvfb_pid=$!
   read -r display <"$fifo"
-  rm -f "$fifo"
+  [ -n "$display" ] || { echo "wine: Xvfb did not start"; return 1; }
   export DISPLAY=:$display
 }
 
-# The prefix is made under a temporary name and moved into place only when
-# complete, so an interrupted run never leaves a half-made one to be reused.
-make_prefix() {
-  [ -d "$WINEPREFIX" ] && return
-  local building
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  rm -rf "$WINEPREFIX".building.*
-  building=$(mktemp -d "$WINEPREFIX.building.XXXXXX")
-  echo "wine: making the prefix $WINEPREFIX (once per machine, about half a minute)"
-  local start=$SECONDS
+fill_prefix() {  # folder
   (
-    export WINEPREFIX=$building
+    export WINEPREFIX=$1
     "$wine" wineboot -i >/dev/null 2>&1
-    /usr/lib/wine/wineserver -w
+    "$wineserver" -w
     "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
-    /usr/lib/wine/wineserver -w
+    "$wineserver" -w
   )
-  [ -f "$building/drive_c/windows/syswow64/kernel32.dll" ] ||
-    { echo "wine: the prefix has no 32-bit half (syswow64)"; rm -rf "$building"; return 1; }
-  mv -T "$building" "$WINEPREFIX"
+  if [ -n "${prefix_needs_32bit:-}" ] && [ ! -f "$1/drive_c/windows/syswow64/kernel32.dll" ]; then
+    echo "wine: the prefix has no 32-bit half (syswow64): this machine cannot run 32-bit programs"
+    return 1
+  fi
+}
+
+make_prefix() {
+  [ -d "$WINEPREFIX" ] && return
+  echo "wine: making the prefix $WINEPREFIX (once per machine, about half a minute)"
+  local start=$SECONDS
+  make_in_place "$WINEPREFIX" fill_prefix || return 1
   echo "wine: prefix made in $((SECONDS - start)) s"
 }
 
@@ -59,40 +76,48 @@ make_prefix() {
 # while Wine is still starting. wineboot starts the services, and the first
 # window one of them makes has Wine start the desktop the prefix names
 # (Default, 1280x1024). No explorer is started for it here: two explorers
-# making one desktop race, and under Wine 10, with a new prefix, every
-# program then once failed for ten minutes with BadWindow on the desktop's X
-# window.
+# making one desktop race, and the desktop's X window can be left dangling.
 start_desktop() {
   "$wine" wineboot </dev/null >/dev/null 2>&1 &
-  local waited
-  for waited in $(seq 600); do
+  local tenths
+  for tenths in $(seq 600); do
     # Wine 8 names it "Default - Wine desktop", Wine 10 "Wine Desktop".
     xwininfo -root -children 2>/dev/null | grep -Eq '"(Default - Wine desktop|Wine Desktop)"' && return 0
     sleep 0.1
   done
-  echo "wine: the virtual desktop did not appear within 60 s"
+  echo "wine: Wine's virtual desktop (a window named \"Default - Wine desktop\" or \"Wine Desktop\") did not appear on $DISPLAY within 60 s"
   return 1
 }
 
-# For the commands that build first: packages, builds, then the session.
-prepare_and_start_wine_session() {
-  "$lumipane_root/scripts/setup.sh"
-  "$lumipane_root/scripts/build.sh" >/dev/null
-  start_wine_session
-}
-
-# Everything a run under Wine needs, stopped again when the script exits.
+# Everything a run under Wine needs, ended again when the script exits: on
+# its own, on an error, or on a signal.
 start_wine_session() {
-  start_display
-  trap stop_display EXIT
+  make_session_tmp
+  on_exit stop_wine_session
+  start_display || return 1
   make_prefix || return 1
-  /usr/lib/wine/wineserver -p  # one server for the whole run
-  start_desktop
+  "$wineserver" -p  # one server for the whole run
+  start_desktop || return 1
   sleep 1  # the desktop's services settle
 }
 
-stop_display() {
-  /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
-  /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+# The wineserver leaves the process group (it makes a session of its own),
+# so it is ended by name of its prefix, and every Wine program with it.
+stop_wine_session() {
+  "$wineserver" -k >/dev/null 2>&1 || true
+  "$wineserver" -w >/dev/null 2>&1 || true
+  [ -n "${xvfb_pid:-}" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+  # What the test programs left in the prefix's temporary folder, when a
+  # time-out killed them before they could remove it.
+  rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Temp/* "$WINEPREFIX"/drive_c/users/*/Temp/* 2>/dev/null
+  rm -rf "$TMPDIR"
+  return 0
+}
+
+# For the commands that build first: packages, both Windows builds, then
+# the session.
+prepare_and_start_wine_session() {
+  "$lumipane_root/scripts/setup.sh" || return 1
+  "$lumipane_root/scripts/build.sh" i686 x86_64 >/dev/null || return 1
+  start_wine_session
 }

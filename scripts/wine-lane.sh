@@ -1,23 +1,51 @@
 #!/usr/bin/env bash
-# One lane of the test run: the CTest entries labelled LABEL of one build,
-# under the Wine found on this system (the machine's own, or the Debian 13
-# root's when started through scripts/debian13.sh), on a display, prefix
-# and wineserver of the lane's own.
-#   scripts/wine-lane.sh ARCH LABEL
+# One lane of the test run, or one suite or test of it: the CTest entries
+# labelled LANE of the lane's build, under the lane's Wine (the Debian 13
+# root is entered for Wine 10), on a display, prefix and wineserver of the
+# lane's own. Exits with the tests' status.
+#   scripts/wine-lane.sh LANE [SUITE | SUITE.TEST]
+# The builds must be there (scripts/lane.sh builds first).
 set -uo pipefail
 cd "$(dirname "$0")/.."
-arch=$1 label=$2
-source scripts/wine-env.sh
-# Each build has a prefix of its own, so that the lanes of one Wine run side
-# by side with a wineserver each. The i686 programs run through the emulator
-# where the kernel runs no 32-bit code, which makes every tick several times
-# dearer: there the soak runs a quarter of its rounds (every path still
-# hundreds of times), and the x86_64 lanes run it whole.
-if [ "$arch" = i686 ]; then
-  export WINEPREFIX=$WINEPREFIX-i686
-  grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null && export LUMIPANE_SOAK_DIVISOR=4
+source scripts/lib.sh
+lane=${1:-} only=${2:-}
+is_lane "$lane" || { echo "wine-lane: no lane named '$lane'; the lanes are ${lumipane_lanes[*]}"; exit 2; }
+arch=$(lane_arch "$lane")
+[ -f "build/$arch/CTestTestfile.cmake" ] || { echo "wine-lane: build/$arch is not built; scripts/build.sh $arch builds it"; exit 2; }
+take_run_lock "$lane lane" || exit 1
+
+# The machine's own Wine is 8; Wine 10 is the Debian 13 root's.
+if [ "$(/usr/lib/wine/wine64 --version | sed -E 's/^wine-([0-9]+).*/\1/')" != "$(lane_wine "$lane")" ]; then
+  scripts/debian13.sh scripts/wine-lane.sh "$@"
+  exit
 fi
-start_wine_session || exit 1
+
+if [ "$arch" = i686 ] && ! runs_32bit; then
+  echo "$lane lane: this machine cannot run 32-bit x86 programs (the kernel refuses them, and no"
+  echo "  qemu-i386 is registered in binfmt_misc), so the i686 build cannot be tested here;"
+  echo "  scripts/setup.sh i686 sets that up where it can (as root)."
+  exit 1
+fi
+
+source scripts/wine-env.sh
+use_prefix "$arch"
+# The i686 programs run through the emulator where the kernel runs no
+# 32-bit code, which makes every tick several times dearer: there the soak
+# runs a quarter of its rounds (every path still hundreds of times), and
+# the x86_64 lanes run it whole.
+[ "$arch" = i686 ] && grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null &&
+  export LUMIPANE_SOAK_DIVISOR=4
+start_wine_session || { echo "$lane lane: no Wine session, so no test ran"; exit 1; }
+
+# One suite is one CTest entry; one test is that entry with its test
+# program's filter narrowed to it.
+select=()
+if [ -n "$only" ]; then
+  select=(-R "^$lane\\.${only%%.*}\$")
+  [[ $only == *.* ]] && export LUMIPANE_TEST_FILTER=$only
+fi
 start=$SECONDS
-ctest --test-dir "build/$arch" --output-on-failure -L "^$label\$"
-echo "$label lane: $((SECONDS - start)) s"
+ctest --test-dir "build/$arch" --output-on-failure --no-tests=error -L "^$lane\$" "${select[@]}"
+status=$?
+echo "$lane lane: $((SECONDS - start)) s"
+exit $status

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs one Windows test program under wine64 on the test display and prefix
-# that scripts/test.sh set up (DISPLAY and WINEPREFIX in the environment).
+# that scripts/wine-lane.sh set up (DISPLAY and WINEPREFIX in the
+# environment). LUMIPANE_TEST_FILTER, where set, narrows the program's tests
+# to those it names (a later --gtest_filter overrides an earlier one).
 # The program's output goes through a file: Wine's own helper processes
 # inherit the standard handles and outlive the program, and a pipe held open
 # by them would keep the test runner waiting.
@@ -10,12 +12,13 @@
 # environment, not the program under test, so it is said and the program is
 # started once more; a run that got as far as a test is never repeated.
 set -uo pipefail
-: "${WINEPREFIX:?run through scripts/test.sh}" "${DISPLAY:?run through scripts/test.sh}"
+: "${WINEPREFIX:?run through scripts/wine-lane.sh}" "${DISPLAY:?run through scripts/wine-lane.sh}"
 export WINEDEBUG=${WINEDEBUG:--all}
-out=$(mktemp)
+filter=(${LUMIPANE_TEST_FILTER:+"--gtest_filter=$LUMIPANE_TEST_FILTER"})
+out=$(mktemp)  # in the lane's own folder, which the lane removes
 for attempt in 1 2; do
   start=$SECONDS
-  /usr/lib/wine/wine64 "$@" >"$out" 2>&1 </dev/null
+  /usr/lib/wine/wine64 "$@" "${filter[@]}" >"$out" 2>&1 </dev/null
   status=$?
   if ((status == 0)) || [ -s "$out" ] || ((attempt == 2)); then break; fi
   echo "wine-run: $1 ended with status $status after $((SECONDS - start)) s without printing anything; starting it again"

@@ -26,12 +26,12 @@ double Now() {
 }
 
 struct Figures {
-  double median, p95;
+  double median, p95, slowest;
 };
 
 Figures Summarise(std::vector<double> samples) {
   std::sort(samples.begin(), samples.end());
-  return Figures{samples[samples.size() / 2], samples[samples.size() * 95 / 100]};
+  return Figures{samples[samples.size() / 2], samples[samples.size() * 95 / 100], samples.back()};
 }
 
 LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -237,7 +237,8 @@ void ProcessFigures(const std::string &exe, double cpuWindowSeconds) {
     Close(pi);
   }
   Figures s = Summarise(starts);
-  printf("\nstart to first report: median %.0f ms, slowest of 5 %.0f ms\n", s.median, starts.back());
+  printf("\nstart to first report: median %.0f ms, slowest of %d %.0f ms\n", s.median,
+         static_cast<int>(starts.size()), s.slowest);
 
   PROCESS_INFORMATION pi;
   StartUpSeconds(exe, pi);

@@ -195,4 +195,31 @@ TEST_F(CaptureInProcess, DestroyedTargetFailsQuietly) {
   EXPECT_LE(QuietCount(app).gdi, before);
 }
 
+// A window that is destroyed while it is printed.
+LRESULT CALLBACK GoneWhilePrintedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PRINTCLIENT) {
+    DestroyWindow(hwnd);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// A target gone by the time its picture is handed over (a window whose
+// process ended while the capture waited on it) cannot own the clipboard:
+// the panel owns it, and the picture reaches it.
+TEST_F(CaptureInProcess, PictureOfATargetGoneMidCaptureReachesTheClipboard) {
+  TargetOptions o;
+  o.className = TestClass("LumipaneGoneWhilePrinted", GoneWhilePrintedProc);
+  HWND target = app.PinnedTarget(o);
+  SIZE size = WindowSize(target);
+  PutTextOnClipboard("before");
+  app.Click(IDC_WM_PRINT);
+  ASSERT_FALSE(IsWindow(target));  // gone during the capture
+  ClipboardPicture picture = ReadClipboard();
+  EXPECT_TRUE(picture.present);
+  EXPECT_EQ(picture.size.cx, size.cx);
+  EXPECT_EQ(picture.size.cy, size.cy);
+  EXPECT_EQ(GetClipboardOwner(), app.panel());
+}
+
 }  // namespace

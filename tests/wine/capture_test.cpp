@@ -11,9 +11,6 @@ using Capture = PanelTest;
 // A side past what any window or bitmap may have.
 const int kHugeSide = 100000;
 
-
-
-
 void SetColour(HWND target, COLORREF colour) {
   SetWindowLongPtrA(target, GWLP_USERDATA, colour);
   InvalidateRect(target, 0, TRUE);
@@ -156,6 +153,78 @@ TEST_F(Capture, TargetOfZeroSizeLeavesTheClipboard) {
     DestroyWindow(target);
     app.Pin(false);
   }
+}
+
+// Another program holding the clipboard open, as clipboard managers and
+// remote-desktop clients do for a moment; a thread of this process stands
+// for it. It opens the clipboard before the constructor returns and closes
+// it holdMs later.
+class ClipboardHolder {
+ public:
+  explicit ClipboardHolder(DWORD holdMs) : holdMs_(holdMs) {
+    thread_ = CreateThread(0, 0, Run, this, 0, 0);
+    WaitForSingleObject(opened_, 5000);
+  }
+  ~ClipboardHolder() {
+    WaitForSingleObject(thread_, 20000);
+    CloseHandle(thread_);
+    CloseHandle(opened_);
+  }
+  bool held() const { return held_; }
+  ClipboardHolder(const ClipboardHolder &) = delete;
+  ClipboardHolder &operator=(const ClipboardHolder &) = delete;
+
+ private:
+  static DWORD WINAPI Run(void *p) {
+    ClipboardHolder *self = static_cast<ClipboardHolder *>(p);
+    self->held_ = OpenClipboard(0) != FALSE;
+    SetEvent(self->opened_);
+    if (!self->held_) return 0;
+    Sleep(self->holdMs_);
+    CloseClipboard();
+    return 0;
+  }
+  DWORD holdMs_;
+  bool held_ = false;
+  HANDLE opened_ = CreateEventA(0, TRUE, FALSE, 0);
+  HANDLE thread_ = 0;
+};
+
+// A clipboard held for a moment is waited for: the picture reaches it.
+TEST_F(Capture, ClipboardHeldForAMomentIsWaitedFor) {
+  HWND target = app.PinnedTarget(TargetOptions());
+  PutTextOnClipboard("before");
+  {
+    ClipboardHolder holder(150);
+    ASSERT_TRUE(holder.held());
+    app.Click(IDC_BITBLT);
+  }
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  ClipboardPicture picture = app.ReadCapture();
+  ASSERT_TRUE(picture.present);
+  EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
+  EXPECT_EQ(picture.size.cy, WindowSize(target).cy);
+  DestroyWindow(target);
+}
+
+// A clipboard held past the panel's wait keeps what it holds, and the
+// capture does not pass for one that reached it: its result reads 0.
+TEST_F(Capture, ClipboardHeldLongerLeavesItAndReportsTheFailure) {
+  HWND target = app.PinnedTarget(TargetOptions());
+  PutTextOnClipboard("keep me");
+  {
+    ClipboardHolder holder(4000);
+    ASSERT_TRUE(holder.held());
+    app.Click(IDC_BITBLT);
+    EXPECT_EQ(app.ReportedResult(), " rv: 0");
+  }
+  EXPECT_EQ(ClipboardText(), "keep me");
+  EXPECT_FALSE(ReadClipboard().present);
+  // Once the clipboard is free, a capture reaches it again.
+  app.Click(IDC_BITBLT);
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_TRUE(app.ReadCapture().present);
+  DestroyWindow(target);
 }
 
 TEST_F(Capture, PaintDesktopReportsItsResult) {

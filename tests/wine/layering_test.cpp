@@ -1,6 +1,8 @@
 // Layering a pinned target of another process, and the panel itself: the
 // two layered calls, the mode that re-applies them, AlphaPrintWindow giving
 // a window its look back, and the panel re-projecting itself.
+#include <stdio.h>
+
 #include "tests/wine/harness.h"
 
 namespace {
@@ -18,6 +20,22 @@ Attributes LayeredAttributes(HWND w) {
   Attributes a = {};
   a.ok = GetLayeredWindowAttributes(w, &a.key, &a.alpha, &a.flags);
   return a;
+}
+
+// The panel's layering as this process sees it, and the report, for the
+// message of a failed self-projection: whether the style reached the panel,
+// whether attributes (which rule out UpdateLayeredWindow) were set, and
+// which window the report names.
+std::string LayeringOf(const PanelProcess &app) {
+  char text[160];
+  Attributes a = LayeredAttributes(app.panel());
+  snprintf(text, sizeof text,
+           "the panel %08lX: extended style %08lX, layered attributes %s, "
+           "WS_EX_LAYERED box %s; the report:\n",
+           static_cast<unsigned long>(HandleToULong(app.panel())),
+           static_cast<unsigned long>(GetWindowLongA(app.panel(), GWL_EXSTYLE)),
+           a.ok ? "set" : "none", app.Checked(IDC_WS_EX_LAYERED) == BST_CHECKED ? "ticked" : "clear");
+  return text + app.Report();
 }
 
 TEST_F(Layering, SetLayeredNeedsTheLayeredStyle) {
@@ -224,16 +242,16 @@ TEST_F(Layering, AlphaPrintOfTheLayeredPanelItselfKeepsItVisible) {
 // differs from itself) cannot be told from one the panel asked for.
 TEST_F(Layering, PanelAsItsOwnTargetStaysProjectedAcrossResizeAndCaption) {
   ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), " rv: 1") << LayeringOf(app);
   RECT rw;
   GetWindowRect(app.panel(), &rw);
   LONG width = rw.right - rw.left + 40;
   SetWindowPos(app.panel(), 0, 0, 0, width, rw.bottom - rw.top, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), " rv: 1") << LayeringOf(app);
   EXPECT_EQ(WindowSize(app.panel()).cx, width);
   EXPECT_FALSE(LayeredAttributes(app.panel()).ok);  // still drawn by UpdateLayeredWindow
   SetWindowTextA(app.panel(), "renamed");
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), " rv: 1") << LayeringOf(app);
   EXPECT_EQ(TextOf(app.panel()), "renamed");
   EXPECT_EQ(WindowSize(app.panel()).cx, width);
 }

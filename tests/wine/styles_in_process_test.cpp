@@ -3,6 +3,8 @@
 // other process the panel's menu.
 #include "tests/wine/in_process.h"
 
+#include "core/panel_state.h"
+
 namespace {
 
 using StylesInProcess = InProcessTest;
@@ -49,7 +51,9 @@ TEST_F(StylesInProcess, CaptionMarkRecordsTheLastToggle) {
   EXPECT_TRUE(GetMenuState(menu, IDM_WS_CAPTION, MF_BYCOMMAND) & MF_CHECKED);
   SendMessageA(app.panel(), WM_SYSCOMMAND, IDM_WS_CAPTION, 0);
   EXPECT_FALSE(GetMenuState(menu, IDM_WS_CAPTION, MF_BYCOMMAND) & MF_CHECKED);
-  EXPECT_EQ(GetWindowLongA(target, GWL_STYLE) & WS_CAPTION, 0);
+  EXPECT_EQ(GetWindowLongA(target, GWL_STYLE) & WS_CAPTION, 0)
+      << "target " << target << ", the panel's target " << gPanel.hwndTarget << ", style "
+      << std::hex << GetWindowLongA(target, GWL_STYLE);
   SendMessageA(app.panel(), WM_SYSCOMMAND, IDM_WS_CAPTION, 0);
   EXPECT_TRUE(GetMenuState(menu, IDM_WS_CAPTION, MF_BYCOMMAND) & MF_CHECKED);
   EXPECT_EQ(GetWindowLongA(target, GWL_STYLE) & WS_CAPTION, WS_CAPTION);
