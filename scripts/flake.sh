@@ -30,8 +30,8 @@ for ((round = 1; round <= rounds; round++)); do
   mkdir -p "build/flake/$round"
   pids=()
   for lane in "${lanes[@]}"; do
-    scripts/wine-lane.sh "$lane" "${only[@]}" >"build/flake/$round/$lane.log" 2>&1 &
-    pids+=("$!")
+    start_job "build/flake/$round/$lane.log" scripts/wine-lane.sh "$lane" "${only[@]}"
+    pids+=("${jobs_started[-1]}")
   done
   for pid in "${pids[@]}"; do wait "$pid"; done
   summary=()

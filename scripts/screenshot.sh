@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
 take_run_lock screenshot
 prepare_and_start_wine_session
-log=$(mktemp)
+log=$(mktemp -p "$LUMIPANE_SESSION_TMP")
 LUMIPANE_SCREENSHOT=1 /usr/lib/wine/wine64 build/x86_64/wine_e2e.exe \
   --gtest_filter=Screenshot.* >"$log" 2>&1 </dev/null &
 scene=$!

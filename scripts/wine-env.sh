@@ -32,14 +32,16 @@ use_prefix() {  # arch
 
 # Everything the session makes outside the prefix (the display's fifo, the
 # test programs' output files) goes into a folder of its own, removed when
-# the session ends, even where a test program was killed mid-way.
+# the session ends, even where a test program was killed mid-way. It is not
+# handed to Wine as TMPDIR: Wine 10's wineserver aborts ("free(): invalid
+# pointer") when TMPDIR is set.
 make_session_tmp() {
-  export TMPDIR
-  TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/lumipane-session.XXXXXX")
+  export LUMIPANE_SESSION_TMP
+  LUMIPANE_SESSION_TMP=$(mktemp -d /tmp/lumipane-session.XXXXXX)
 }
 
 start_display() {
-  local fifo=$TMPDIR/displayfd display
+  local fifo=$LUMIPANE_SESSION_TMP/displayfd display
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   xvfb_pid=$!
@@ -110,7 +112,7 @@ stop_wine_session() {
   # What the test programs left in the prefix's temporary folder, when a
   # time-out killed them before they could remove it.
   rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Temp/* "$WINEPREFIX"/drive_c/users/*/Temp/* 2>/dev/null
-  rm -rf "$TMPDIR"
+  rm -rf "$LUMIPANE_SESSION_TMP"
   return 0
 }
 

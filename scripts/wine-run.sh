@@ -15,7 +15,7 @@ set -uo pipefail
 : "${WINEPREFIX:?run through scripts/wine-lane.sh}" "${DISPLAY:?run through scripts/wine-lane.sh}"
 export WINEDEBUG=${WINEDEBUG:--all}
 filter=(${LUMIPANE_TEST_FILTER:+"--gtest_filter=$LUMIPANE_TEST_FILTER"})
-out=$(mktemp)  # in the lane's own folder, which the lane removes
+out=$(mktemp -p "${LUMIPANE_SESSION_TMP:-/tmp}")  # the lane removes its folder
 for attempt in 1 2; do
   start=$SECONDS
   /usr/lib/wine/wine64 "$@" "${filter[@]}" >"$out" 2>&1 </dev/null
