@@ -165,6 +165,11 @@ DWORD PanelProcess::WaitForExit(DWORD timeoutMs) const {
 
 std::string PanelDriver::StableReport(DWORD stableMs, DWORD timeoutMs, const char *file,
                                       int line) const {
+  // The tick's own message, as the timer sends it; handled at once unless a
+  // tick is under way, which then reads what the test did before its end.
+  DWORD_PTR ignored = 0;
+  if (!SendMessageTimeoutA(panel_, WM_TIMER, IDT_PROBE, 0, SMTO_NORMAL, timeoutMs, &ignored))
+    ADD_FAILURE_AT(file, line) << "the panel did not take a tick within " << timeoutMs << " ms";
   std::string last = Report();
   DWORD since = GetTickCount(), start = since;
   while (GetTickCount() - since < stableMs) {

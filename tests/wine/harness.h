@@ -70,7 +70,11 @@ class PanelDriver {
   HWND panel() const { return panel_; }
   HWND Control(int id) const { return GetDlgItem(panel_, id); }
   std::string Report() const { return TextOf(Control(IDC_REPORT)); }
-  // Waits until the report has stayed the same for stableMs.
+  // The report made after everything the test did so far: one tick is run
+  // at once, then the report must stay the same for stableMs. Without that
+  // tick a report that no tick has yet remade would pass for steady, as it
+  // does whenever the timer's next tick is further off than stableMs (the
+  // panel's ticks stretch under load).
   std::string StableReport(DWORD stableMs = 400, DWORD timeoutMs = 5000,
                            const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
   LRESULT Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0); }
