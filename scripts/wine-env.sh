@@ -88,6 +88,10 @@ start_desktop() {
     sleep 0.1
   done
   echo "wine: Wine's virtual desktop (a window named \"Default - Wine desktop\" or \"Wine Desktop\") did not appear on $DISPLAY within 60 s"
+  echo "wine: the display's windows:"
+  xwininfo -root -children 2>&1 | sed 's/^/  /'
+  echo "wine: the Wine processes:"
+  pgrep -af 'wine|\.exe' | sed 's/^/  /'
   return 1
 }
 
