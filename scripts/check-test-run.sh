@@ -25,16 +25,17 @@ check "a lane without the suite asked for fails" [ $? -ne 0 ]
 scripts/lane.sh x86_64-wine8 Ticks.TimerMessageDuringATickStartsNoSecondTick >"$out/one.log" 2>&1
 rerun=$?
 check "one test re-run alone passes" [ $rerun -eq 0 ]
-check "one test re-run alone runs only it" grep -q '^\[==========\] 1 test from 1 test suite ran' "$out/one.log"
+check "one test re-run alone runs only it" grep -q '\[==========\] 1 test from 1 test suite ran' "$out/one.log"
 
 # A whole run, in a session of its own as a terminal would start it.
 setsid scripts/test.sh >"$out/run.log" 2>&1 </dev/null &
 run=$!
 for _ in $(seq 900); do
-  grep -q 'Start ' build/logs/x86_64-wine8.log 2>/dev/null && break
+  pgrep -f 'x86_64.lumipane[.]exe' >/dev/null && break
   sleep 1
 done
-check "the first run's lanes are testing" grep -q 'Start ' build/logs/x86_64-wine8.log
+sleep 5
+check "the first run's lanes are testing, a panel up" pgrep -f 'x86_64.lumipane[.]exe' 
 start=$SECONDS
 scripts/test.sh >"$out/second.log" 2>&1
 second=$?
@@ -46,10 +47,10 @@ check "the first run goes on" kill -0 "$run"
 kill -INT -- "-$run"
 for _ in $(seq 120); do kill -0 "$run" 2>/dev/null || break; sleep 1; done
 check "Ctrl-C ends the run within two minutes" bash -c "! kill -0 $run 2>/dev/null"
-for name in wineserver wine64 wine-preloader wine64-preloader Xvfb ctest mmdebstrap; do
+for name in wineserver wine64 wine-preloader wine64-preload Xvfb ctest mmdebstrap; do
   check "no $name left running" bash -c "! pgrep -x $name >/dev/null"
 done
-check "no Wine program left running" bash -c "! pgrep -f '\\.exe' >/dev/null"
+check "no Wine program left running" bash -c "! pgrep -f '[.]exe' >/dev/null"
 check "no run lock left" [ ! -e "$lumipane_cache/run.lock" ]
 check "no session folder left" bash -c "! ls -d /tmp/lumipane-session.* 2>/dev/null | grep -q ."
 ((failures == 0)) && echo "check-test-run: every check passed"

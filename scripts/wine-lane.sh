@@ -39,10 +39,11 @@ start_wine_session || { echo "$lane lane: no Wine session, so no test ran"; exit
 
 # One suite is one CTest entry; one test is that entry with its test
 # program's filter narrowed to it.
+# A test re-run alone shows all it prints.
 select=()
 if [ -n "$only" ]; then
   select=(-R "^$lane\\.${only%%.*}\$")
-  [[ $only == *.* ]] && export LUMIPANE_TEST_FILTER=$only
+  [[ $only == *.* ]] && { export LUMIPANE_TEST_FILTER=$only; select+=(--verbose); }
 fi
 start=$SECONDS
 ctest --test-dir "build/$arch" --output-on-failure --no-tests=error -L "^$lane\$" "${select[@]}"
