@@ -16,7 +16,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 take_run_lock test || exit 1
-scripts/setup.sh i686 || exit 1
+scripts/setup.sh || exit 1  # the i686 lanes say so where 32-bit programs cannot run
 mkdir -p build/logs
 rm -f build/logs/*.log
 
