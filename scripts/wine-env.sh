@@ -73,20 +73,35 @@ make_prefix() {
   echo "wine: prefix made in $((SECONDS - start)) s"
 }
 
+desktop_up() {
+  # Wine 8 names it "Default - Wine desktop", Wine 10 "Wine Desktop".
+  xwininfo -root -children 2>/dev/null | grep -Eq '"(Default - Wine desktop|Wine Desktop)"'
+}
+
+wait_for_desktop() {  # tenths of a second
+  local tenths
+  for tenths in $(seq "$1"); do
+    desktop_up && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts Wine's desktop and services now, detached from any output pipe, and
 # waits until its window is on the display, so that no test starts a program
 # while Wine is still starting. wineboot starts the services, and the first
 # window one of them makes has Wine start the desktop the prefix names
 # (Default, 1280x1024). No explorer is started for it here: two explorers
 # making one desktop race, and the desktop's X window can be left dangling.
+# Now and then (twice in about 40 starts under load, Wine 8) no service
+# makes a window and no desktop comes; then, after 20 s, a window of
+# rundll32 asks for it the way any program's first window does.
 start_desktop() {
   "$wine" wineboot </dev/null >/dev/null 2>&1 &
-  local tenths
-  for tenths in $(seq 600); do
-    # Wine 8 names it "Default - Wine desktop", Wine 10 "Wine Desktop".
-    xwininfo -root -children 2>/dev/null | grep -Eq '"(Default - Wine desktop|Wine Desktop)"' && return 0
-    sleep 0.1
-  done
+  wait_for_desktop 200 && return 0
+  echo "wine: no desktop 20 s after wineboot; a window of rundll32 asks for it"
+  "$wine" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 &
+  wait_for_desktop 400 && return 0
   echo "wine: Wine's virtual desktop (a window named \"Default - Wine desktop\" or \"Wine Desktop\") did not appear on $DISPLAY within 60 s"
   echo "wine: the display's windows:"
   xwininfo -root -children 2>&1 | sed 's/^/  /'
