@@ -190,15 +190,20 @@ class ClipboardHolder {
   HANDLE thread_ = 0;
 };
 
+// Text on the clipboard, then a BitBlt capture while another program holds
+// the clipboard open for holdMs; whether it could hold it.
+bool BitBltWhileTheClipboardIsHeld(const PanelProcess &app, DWORD holdMs) {
+  PutTextOnClipboard("keep me");
+  ClipboardHolder holder(holdMs);
+  if (!holder.held()) return false;
+  app.Click(IDC_BITBLT);
+  return true;
+}
+
 // A clipboard held for a moment is waited for: the picture reaches it.
 TEST_F(Capture, ClipboardHeldForAMomentIsWaitedFor) {
   HWND target = app.PinnedTarget(TargetOptions());
-  PutTextOnClipboard("before");
-  {
-    ClipboardHolder holder(150);
-    ASSERT_TRUE(holder.held());
-    app.Click(IDC_BITBLT);
-  }
+  ASSERT_TRUE(BitBltWhileTheClipboardIsHeld(app, 150));
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
   ClipboardPicture picture = app.ReadCapture();
   ASSERT_TRUE(picture.present);
@@ -211,13 +216,8 @@ TEST_F(Capture, ClipboardHeldForAMomentIsWaitedFor) {
 // capture does not pass for one that reached it: its result reads 0.
 TEST_F(Capture, ClipboardHeldLongerLeavesItAndReportsTheFailure) {
   HWND target = app.PinnedTarget(TargetOptions());
-  PutTextOnClipboard("keep me");
-  {
-    ClipboardHolder holder(4000);
-    ASSERT_TRUE(holder.held());
-    app.Click(IDC_BITBLT);
-    EXPECT_EQ(app.ReportedResult(), " rv: 0");
-  }
+  ASSERT_TRUE(BitBltWhileTheClipboardIsHeld(app, 4000));
+  EXPECT_EQ(app.ReportedResult(), " rv: 0");
   EXPECT_EQ(ClipboardText(), "keep me");
   EXPECT_FALSE(ReadClipboard().present);
   // Once the clipboard is free, a capture reaches it again.
