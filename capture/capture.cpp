@@ -10,14 +10,16 @@ namespace {
 
 const UINT kPrintAll = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | PRF_OWNED;
 
-// Makes the buffer for a capture of the target's size. Returns false when
+// Makes the buffer for a capture of the target's size in its own DPI space:
+// the size of its window DC, and of what it paints when asked to print
+// itself. On a scaled display a window that is not DPI aware is captured
+// at its own resolution, as it draws itself, not as the system stretches it. Returns false when
 // no bitmap of that size could be made (a window too large for a bitmap, an
 // exhausted GDI heap). A target of zero width or height gets no bitmap: the
 // system would hand out its stock 1x1 bitmap, which is never to be deleted
 // nor given away.
 bool MakeCapture() {
-  RECT rc = {0, 0, 0, 0};
-  GetWindowRect(gPanel.hwndTarget, &rc);
+  RECT rc = WindowRectInOwnSpace(gPanel.hwndTarget);
   gPanel.hdcCapture = CreateCompatibleDC(gPanel.hdcTargetWindow);
   gPanel.cxCapture = rc.right - rc.left;
   gPanel.cyCapture = rc.bottom - rc.top;
@@ -47,11 +49,11 @@ DWORD CallPrintWindow(HWND window, HDC dc) {
 }
 
 // PrintWindow of the top-level window, cropped to the target's part of it.
+// Both rectangles are in their own DPI space, which a child window shares
+// with its top-level one.
 DWORD PrintThroughRoot() {
   HWND root = GetAncestor(gPanel.hwndTarget, GA_ROOT);
-  RECT rcRoot = {0, 0, 0, 0}, rcTarget = {0, 0, 0, 0};
-  GetWindowRect(root, &rcRoot);
-  GetWindowRect(gPanel.hwndTarget, &rcTarget);
+  RECT rcRoot = WindowRectInOwnSpace(root), rcTarget = WindowRectInOwnSpace(gPanel.hwndTarget);
   HDC hdcRoot = GetWindowDC(root);
   MemoryBitmap whole =
       CreateMemoryBitmap(hdcRoot, rcRoot.right - rcRoot.left, rcRoot.bottom - rcRoot.top);
@@ -63,19 +65,29 @@ DWORD PrintThroughRoot() {
   return result;
 }
 
+// The default procedure draws the target's frame from the window's
+// rectangle as the calling thread sees it, so it runs in the target's own
+// DPI space, the space of the buffer.
 DWORD PrintByDefaultProc() {
-  return static_cast<DWORD>(DefWindowProcA(gPanel.hwndTarget, WM_PRINT,
-                                           reinterpret_cast<WPARAM>(gPanel.hdcCapture), kPrintAll));
+  DPI_AWARENESS_CONTEXT previous = EnterDpiSpaceOf(gPanel.hwndTarget);
+  LRESULT result = DefWindowProcA(gPanel.hwndTarget, WM_PRINT,
+                                  reinterpret_cast<WPARAM>(gPanel.hdcCapture), kPrintAll);
+  LeaveDpiSpace(previous);
+  return static_cast<DWORD>(result);
 }
 
-// The capture as the new layered image of the target; shown nowhere.
+// The capture as the new layered image of the target; shown nowhere. Its
+// size is the target's own, so the call is made in the target's DPI space,
+// where that size leaves the window as large as it is.
 void ProjectCapture() {
   BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(gPanel.alpha), 0};
   SIZE size = {gPanel.cxCapture, gPanel.cyCapture};
   POINT source = {0, 0};
+  DPI_AWARENESS_CONTEXT previous = EnterDpiSpaceOf(gPanel.hwndTarget);
   gPanel.lastResult = UpdateLayeredWindow(gPanel.hwndTarget, gPanel.hdcTargetWindow, 0, &size,
                                           gPanel.hdcCapture, &source, gPanel.crKey, &blend,
                                           gPanel.layeredFlags);
+  LeaveDpiSpace(previous);
   if (gPanel.lastResult) gPanel.layeredMode = IDC_UPDATELAYERED;
   gPanel.cxCapture = 0;
   gPanel.cyCapture = 0;

@@ -23,6 +23,20 @@
 typedef BOOL(WINAPI *PrintWindowFn)(HWND, HDC, UINT);
 PrintWindowFn LookUpPrintWindow();
 
+// A window's own DPI space: the coordinates in which its device contexts
+// (GetDC, GetWindowDC) are addressed, and in which its own thread sees it.
+// A window that is not DPI aware draws at 96 dpi into a surface that the
+// system stretches to its monitor's scale, so on a scaled display its space
+// is smaller than the physical one the panel sees. The calling thread enters
+// that space for the calls that take or give coordinates of such a DC, and
+// leaves it straight after, so that nothing else it does sees them. Where
+// the system has no per-thread DPI contexts (before Windows 10 1607), the
+// thread stays as it is and 0 is returned.
+DPI_AWARENESS_CONTEXT EnterDpiSpaceOf(HWND window);
+void LeaveDpiSpace(DPI_AWARENESS_CONTEXT previous);
+// The window's rectangle in its own DPI space; all zeros when it has none.
+RECT WindowRectInOwnSpace(HWND window);
+
 // A window handle as the report shows it: handles fit in 32 bits also in
 // 64-bit processes.
 inline DWORD HandleValue(HWND hwnd) { return static_cast<DWORD>(reinterpret_cast<UINT_PTR>(hwnd)); }

@@ -113,7 +113,9 @@ void RefreshReport(HWND target) {
   s.inRect = PtInRect(&rcWindow, gPanel.ptCursor);
   s.inRegion = ReadRegionHit(target, rcWindow);
   GetDCOrgEx(gPanel.hdcTargetClient, &s.dcOrigin);
-  RECT rcWhole = {0, 0, rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top};
+  // The whole window in its own DPI space, where its DC is addressed.
+  RECT rcOwn = WindowRectInOwnSpace(target);
+  RECT rcWhole = {0, 0, rcOwn.right - rcOwn.left, rcOwn.bottom - rcOwn.top};
   s.rectVisible = RectVisible(gPanel.hdcTargetWindow, &rcWhole);
   s.controlId = static_cast<DWORD>(GetWindowLongPtrA(target, GWLP_ID));
   s.ptCursor = gPanel.ptCursor;

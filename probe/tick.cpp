@@ -3,6 +3,7 @@
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "panel/panel.h"
+#include "probe/own_space.h"
 #include "probe/probe.h"
 
 namespace {
@@ -21,6 +22,16 @@ COLORREF ReadCaptureBltPixel(POINT pt) {
   COLORREF colour = GetPixel(pixel.dc, 0, 0);
   DeleteMemoryBitmap(pixel);
   return colour;
+}
+
+// The pixel under the cursor read through the target's own window DC,
+// which is addressed in the target's own DPI space: on a scaled display a
+// window that is not DPI aware has a DC smaller than the panel sees it.
+COLORREF ReadTargetDcPixel(POINT pt) {
+  RECT physical = {0, 0, 0, 0};
+  GetWindowRect(gPanel.hwndTarget, &physical);
+  POINT at = OffsetInOwnSpace(pt, physical, WindowRectInOwnSpace(gPanel.hwndTarget));
+  return GetPixel(gPanel.hdcTargetWindow, at.x, at.y);
 }
 
 // F8 flips the pin, F9 takes the key colour; a key counts while it is down
@@ -66,9 +77,7 @@ void ProbeTick() {
   LRESULT pinned = ReadHotKeys(CheckState(IDC_HWND_FIXED));
   HWND candidate = FindDeepestWindow(pt);
   if (pinned == BST_UNCHECKED && candidate != gPanel.hwndTarget) AdoptTarget(candidate);
-  RECT rc = {0, 0, 0, 0};
-  GetWindowRect(gPanel.hwndTarget, &rc);
-  gPanel.crTargetDc = GetPixel(gPanel.hdcTargetWindow, pt.x - rc.left, pt.y - rc.top);
+  gPanel.crTargetDc = ReadTargetDcPixel(pt);
   RefreshReport(gPanel.hwndTarget);
   gPanel.ticking = 0;
   if (gPanel.closePending)

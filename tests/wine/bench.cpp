@@ -46,6 +46,13 @@ BOOL CALLBACK BareCensusProc(HWND window, LPARAM lParam) {
   return TRUE;
 }
 
+// A window's rectangle read with the thread in the window's DPI context.
+void BareRectInOwnSpace(HWND window, RECT &rc) {
+  DPI_AWARENESS_CONTEXT previous = SetThreadDpiAwarenessContext(GetWindowDpiAwarenessContext(window));
+  GetWindowRect(window, &rc);
+  SetThreadDpiAwarenessContext(previous);
+}
+
 // The calls one tick makes, with none of the program's own work between
 // them: the floor the tick is measured against.
 void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClient, HRGN scratch) {
@@ -74,8 +81,9 @@ void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClie
     parent = current;
     current = child;
   }
-  RECT rc;
+  RECT rc, own;
   GetWindowRect(target, &rc);
+  BareRectInOwnSpace(target, own);
   GetPixel(targetDc, pt.x - rc.left, pt.y - rc.top);
   unsigned count = 0;
   EnumChildWindows(GetDesktopWindow(), BareCensusProc, reinterpret_cast<LPARAM>(&count));
@@ -107,7 +115,8 @@ void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClie
   if (GetWindowRgn(target, scratch) != ERROR) PtInRegion(scratch, 0, 0);
   POINT origin;
   GetDCOrgEx(targetClient, &origin);
-  RECT whole = {0, 0, rw.right - rw.left, rw.bottom - rw.top};
+  BareRectInOwnSpace(target, own);
+  RECT whole = {0, 0, own.right - own.left, own.bottom - own.top};
   RectVisible(targetDc, &whole);
   GetWindowLongPtrA(target, GWLP_ID);
   SetTimer(panel, IDT_PROBE, PROBE_PERIOD_MS, 0);

@@ -333,12 +333,62 @@ HWND CreateTarget(const TargetOptions &o) {
 }
 
 const char kUnawareTargetSwitch[] = "--unaware-target";
-const RECT kUnawareTargetRect = {560, 380, 760, 520};
+// Left of the panel, which grows to the right edge on a scaled display, and
+// on the screen also where the system scales it by 1.5.
+const RECT kUnawareTargetRect = {40, 440, 240, 580};
+
+namespace {
+
+// Top-left, top-right; bottom-left, bottom-right.
+const COLORREF kQuarterColours[2][2] = {{RGB(200, 40, 40), RGB(40, 170, 60)},
+                                        {RGB(40, 60, 200), RGB(220, 200, 40)}};
+
+}  // namespace
+
+COLORREF QuarterColour(POINT client, SIZE clientSize) {
+  if (client.x < 0 || client.y < 0 || client.x >= clientSize.cx || client.y >= clientSize.cy)
+    return CLR_INVALID;
+  return kQuarterColours[client.y >= clientSize.cy / 2][client.x >= clientSize.cx / 2];
+}
+
+namespace {
+
+void PaintQuarters(HWND hwnd, HDC dc) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  SIZE size = {rc.right, rc.bottom};
+  const LONG xs[3] = {0, size.cx / 2, size.cx}, ys[3] = {0, size.cy / 2, size.cy};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 2; ++column) {
+      RECT quarter = {xs[column], ys[row], xs[column + 1], ys[row + 1]};
+      HBRUSH brush = CreateSolidBrush(QuarterColour(POINT{quarter.left, quarter.top}, size));
+      FillRect(dc, &quarter, brush);
+      DeleteObject(brush);
+    }
+}
+
+LRESULT CALLBACK QuartersProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      PaintQuarters(hwnd, dc);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT: PaintQuarters(hwnd, reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_ERASEBKGND: return 1;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
 
 int RunUnawareTarget() {
   SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_UNAWARE);
   TargetOptions o;
   o.text = "LUMIPANE unaware target";
+  o.className = TestClass("LumipaneQuartersTarget", QuartersProc);
   o.rect = kUnawareTargetRect;
   HWND target = CreateTarget(o);
   MSG msg;

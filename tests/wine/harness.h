@@ -149,6 +149,11 @@ HWND CreateTarget(const TargetOptions &options = TargetOptions());
 extern const char kUnawareTargetSwitch[];
 extern const RECT kUnawareTargetRect;
 int RunUnawareTarget();
+// The unaware target paints its client in four quarters of their own
+// colours, split at its middle, so that a picture or a pixel shows which
+// part of the window it came from. The colour at a point of a client of
+// that size; CLR_INVALID outside it.
+COLORREF QuarterColour(POINT client, SIZE clientSize);
 // A window class of the test's own, for targets that answer some message
 // in their own way, registered once; painted grey. Returns its name.
 const char *TestClass(const char *name, WNDPROC proc, UINT style = 0);

@@ -5,6 +5,7 @@
 // back in TearDown, so that a failure midway leaves no other test scaled.
 #include "tests/wine/harness.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -161,9 +162,9 @@ class UnawareTargetProcess {
 };
 
 // A window of a DPI-unaware program on a scaled display: the system scales
-// it, and the panel, per-monitor aware, reports, rings and captures it in
-// physical pixels, the ones this test reads as a per-monitor aware thread:
-// the cursor, the rectangle and client edges, the ring and the capture.
+// it, and the panel, per-monitor aware, reports and rings it in physical
+// pixels, the ones this test reads as a per-monitor aware thread: the
+// cursor, the rectangle and client edges, and the ring.
 TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   SetDpi(144);
   UnawareTargetProcess target;
@@ -176,8 +177,11 @@ TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   bool scaled = WineMajorVersion() != 8;
   if (!scaled) {
     NoteWineDifference("a DPI-unaware window on a scaled display",
-                       "Wine 8 scales nothing: an unaware window's physical size is its logical "
-                       "size, so here both sides agree trivially");
+                       "Wine 8 draws an unaware window unscaled, at its 96-dpi size, and gives "
+                       "other processes its rectangle mapped to the dpi its desktop started "
+                       "with; a test's desktop starts at 96 dpi, so both sides agree "
+                       "trivially (with a desktop started at 144 dpi the rectangle grows by "
+                       "1.5 and no longer matches the window on the display)");
     EXPECT_EQ(size.cx, logical.cx);
   } else {
     EXPECT_EQ(size.cx, logical.cx * 3 / 2) << "not scaled by 144 dpi";
@@ -212,11 +216,159 @@ TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   RECT expectedRing = Inflated(physical, 3);
   EXPECT_TRUE(EqualRect(&ring, &expectedRing))
       << ring.left << "," << ring.top << "," << ring.right << "," << ring.bottom;
+  EXPECT_EQ(app.Close(), 0u);
+}
 
-  app.Click(IDC_BITBLT);
-  ClipboardPicture picture = app.ReadCapture();
-  EXPECT_EQ(picture.size.cx, size.cx);
-  EXPECT_EQ(picture.size.cy, size.cy);
+// The unaware target as one side sees it: the panel in physical pixels, or
+// the target's own thread in its own DPI space, where its DCs are addressed.
+struct Sight {
+  RECT window;      // the window rectangle
+  POINT client;     // where the client's top-left corner lies in it
+  SIZE clientSize;
+};
+
+Sight SeenIn(HWND window, DPI_AWARENESS_CONTEXT context) {
+  DPI_AWARENESS_CONTEXT previous = SetThreadDpiAwarenessContext(context);
+  Sight sight;
+  GetWindowRect(window, &sight.window);
+  sight.client = ClientOffset(window);
+  RECT rc;
+  GetClientRect(window, &rc);
+  sight.clientSize = {rc.right, rc.bottom};
+  SetThreadDpiAwarenessContext(previous);
+  return sight;
+}
+
+Sight Physical(HWND window) { return SeenIn(window, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE); }
+Sight Own(HWND window) { return SeenIn(window, GetWindowDpiAwarenessContext(window)); }
+
+SIZE SizeOf(const RECT &rc) { return SIZE{rc.right - rc.left, rc.bottom - rc.top}; }
+
+// A point of the client given in fractions of its size, in the sight's
+// window coordinates.
+POINT AtFraction(const Sight &sight, double fx, double fy) {
+  return POINT{sight.client.x + static_cast<LONG>(fx * sight.clientSize.cx),
+               sight.client.y + static_cast<LONG>(fy * sight.clientSize.cy)};
+}
+
+// The colour of the pattern at a point of the window, as the sight lays it.
+COLORREF PatternAt(const Sight &sight, POINT inWindow) {
+  return QuarterColour(POINT{inWindow.x - sight.client.x, inWindow.y - sight.client.y},
+                       sight.clientSize);
+}
+
+// Wine 10 gives an unaware window's DC its own space's clip box and origin,
+// but GetPixel and BitBlt reach the window's physical pixels at the
+// coordinates given: a point of the DC's own space reads the physical
+// pixel at the same offset from the window's corner.
+COLORREF Wine10ReadOfOwnPoint(const Sight &physical, POINT own) { return PatternAt(physical, own); }
+
+const char kWine10UnawareDc[] =
+    "Wine 10 addresses an unaware window's DC in physical pixels within its own-space clip "
+    "box: the server gives the DC the window's 96-dpi visible region and origin "
+    "(win32u set_visible_region), as Windows does, but winex11 reads the window's X window, "
+    "which has the physical size, at the DC's coordinates unscaled (X11DRV_GetImage), so a "
+    "point of the DC's own space reads the physical pixel at the same offset";
+
+// The report's third colour: the pixel read through the target's window DC.
+COLORREF TargetDcColour(const std::string &report) {
+  std::string line = LineOf(report, 1);
+  unsigned long screen = 0, blt = 0, dc = 0;
+  if (sscanf(line.c_str(), " rgb: %8lX%*c%8lX%*c%8lX", &screen, &blt, &dc) != 3) return CLR_INVALID;
+  return static_cast<COLORREF>(dc);
+}
+
+// Pointed at in each quarter and near the bottom-right corner, the panel
+// reads its pixel through the target's own window DC at the cursor's point
+// in that DC's space: the colour under the cursor. RectVisible is asked of
+// the whole window in the same space.
+TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
+  SetDpi(144);
+  UnawareTargetProcess target;
+  ASSERT_TRUE(target.Start()) << "no unaware target window";
+  PanelProcess app;
+  ASSERT_TRUE(app.Start());
+  Sight physical = Physical(target.window), own = Own(target.window);
+  SIZE sizePhysical = SizeOf(physical.window), sizeOwn = SizeOf(own.window);
+  bool wine10 = WineMajorVersion() == 10;
+  if (wine10) NoteWineDifference("pixels of a DPI-unaware window's own DC", kWine10UnawareDc);
+  int wineDiffers = 0;
+  const struct {
+    double fx, fy;
+  } points[] = {{0.25, 0.3}, {0.6, 0.3}, {0.3, 0.62}, {0.62, 0.62}, {0.85, 0.85}, {0.96, 0.95}};
+  for (const auto &p : points) {
+    POINT inWindow = AtFraction(physical, p.fx, p.fy);
+    POINT pt = {physical.window.left + inWindow.x, physical.window.top + inWindow.y};
+    ASSERT_TRUE(app.PointAt(pt));
+    std::string report = app.StableReport();
+    COLORREF underCursor = PatternAt(physical, inWindow);
+    COLORREF expected = underCursor;
+    if (wine10) {
+      POINT ownPoint = {MulDiv(inWindow.x, sizeOwn.cx, sizePhysical.cx),
+                        MulDiv(inWindow.y, sizeOwn.cy, sizePhysical.cy)};
+      expected = Wine10ReadOfOwnPoint(physical, ownPoint);
+      wineDiffers += expected != underCursor;
+    }
+    EXPECT_EQ(TargetDcColour(report), expected) << p.fx << "," << p.fy << "\n" << report;
+    EXPECT_NE(LineOf(report, 4).find("RtVis: 1"), std::string::npos) << report;
+  }
+  if (wine10) EXPECT_GT(wineDiffers, 0) << "Wine 10 reads as Windows does: the mark can go";
+  EXPECT_EQ(app.Close(), 0u);
+}
+
+// Every capture of an unaware window holds the whole window at its own
+// resolution: the size of its DC, the four quarters where they belong.
+// The layered projection leaves the window at its size.
+TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
+  SetDpi(144);
+  UnawareTargetProcess target;
+  ASSERT_TRUE(target.Start()) << "no unaware target window";
+  PanelProcess app;
+  ASSERT_TRUE(app.Start());
+  Sight physical = Physical(target.window), own = Own(target.window);
+  SIZE sizeOwn = SizeOf(own.window);
+  ASSERT_TRUE(app.PointAt(CentreOf(target.window)));
+  app.Pin(true);
+  bool wine10 = WineMajorVersion() == 10;
+  const struct {
+    double fx, fy;
+  } samples[] = {{0.2, 0.25}, {0.8, 0.25}, {0.2, 0.8}, {0.8, 0.8}, {0.6, 0.6}, {0.95, 0.94}};
+  for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT, IDC_ALPHAPRINTWINDOW, IDC_PRINTWINDOW,
+                     IDC_PRINTWINDOW_M, IDC_WM_PRINT}) {
+    PutTextOnClipboard("before");
+    app.Click(method);
+    ClipboardPicture picture = app.ReadCapture();
+    ASSERT_TRUE(picture.present) << method;
+    EXPECT_EQ(picture.size.cx, sizeOwn.cx) << method;
+    EXPECT_EQ(picture.size.cy, sizeOwn.cy) << method;
+    // Under Wine only the screen copies' pixels are known (the marks below).
+    if (OnMeasuredWine() && method != IDC_BITBLT && method != IDC_BITBLT_CAPTUREBLT) continue;
+    int wineDiffers = 0;
+    for (const auto &s : samples) {
+      POINT at = AtFraction(own, s.fx, s.fy);
+      COLORREF expected = PatternAt(own, at);
+      if (wine10) {
+        COLORREF wine = Wine10ReadOfOwnPoint(physical, at);
+        wineDiffers += wine != expected;
+        expected = wine;
+      }
+      EXPECT_EQ(picture.at(at.x, at.y), expected) << method << " at " << s.fx << "," << s.fy;
+    }
+    if (wine10) EXPECT_GT(wineDiffers, 0) << method << ": Wine 10 copies as Windows does";
+  }
+  if (OnMeasuredWine()) {
+    NoteWineDifference("WM_PRINT and PrintWindow of another process's window",
+                       "Wine 8 and 10 cannot print across processes: only the pictures' sizes "
+                       "are checked");
+    NoteWineDifference("AlphaPrintWindow's picture of another process's window",
+                       "Wine 8 and 10 may copy the window half repainted after its re-layering "
+                       "(the atlas's mark): only the picture's size is checked");
+  }
+  if (wine10) NoteWineDifference("copies of a DPI-unaware window's own DC", kWine10UnawareDc);
+  app.Click(IDC_UPDATELAYERED);
+  SIZE after = SizeOf(Physical(target.window).window);
+  EXPECT_EQ(after.cx, SizeOf(physical.window).cx);
+  EXPECT_EQ(after.cy, SizeOf(physical.window).cy);
   EXPECT_EQ(app.Close(), 0u);
 }
 
