@@ -1,39 +1,39 @@
 #include "platform/win32.h"
 
-PrintWindowFn LookUpPrintWindow() {
-  FARPROC proc = GetProcAddress(GetModuleHandleA("user32"), "PrintWindow");
-  return reinterpret_cast<PrintWindowFn>(reinterpret_cast<void *>(proc));
-}
-
 namespace {
 
 typedef DPI_AWARENESS_CONTEXT(WINAPI *GetWindowDpiAwarenessContextFn)(HWND);
 typedef DPI_AWARENESS_CONTEXT(WINAPI *SetThreadDpiAwarenessContextFn)(DPI_AWARENESS_CONTEXT);
 
-// Both exist from Windows 10 1607 on and are looked up at every use, as
-// PrintWindow is, so that the program starts on the systems before.
-SetThreadDpiAwarenessContextFn LookUpSetThreadDpiAwarenessContext() {
-  FARPROC proc = GetProcAddress(GetModuleHandleA("user32"), "SetThreadDpiAwarenessContext");
-  return reinterpret_cast<SetThreadDpiAwarenessContextFn>(reinterpret_cast<void *>(proc));
-}
+FARPROC User32Proc(const char *name) { return GetProcAddress(GetModuleHandleA("user32"), name); }
+
+// Both exist from Windows 10 1607 on. They are looked up once, when the
+// program loads (user32 is loaded before it), rather than imported, so that
+// the program starts on the systems before; every tick uses them.
+const GetWindowDpiAwarenessContextFn kGetWindowDpiAwarenessContext =
+    reinterpret_cast<GetWindowDpiAwarenessContextFn>(
+        reinterpret_cast<void *>(User32Proc("GetWindowDpiAwarenessContext")));
+const SetThreadDpiAwarenessContextFn kSetThreadDpiAwarenessContext =
+    reinterpret_cast<SetThreadDpiAwarenessContextFn>(
+        reinterpret_cast<void *>(User32Proc("SetThreadDpiAwarenessContext")));
 
 }  // namespace
+
+PrintWindowFn LookUpPrintWindow() {
+  return reinterpret_cast<PrintWindowFn>(reinterpret_cast<void *>(User32Proc("PrintWindow")));
+}
 
 // GetWindowDpiAwarenessContext answers with the window's context whatever
 // the calling thread's; a window that is gone has none, and the thread is
 // left alone.
 DPI_AWARENESS_CONTEXT EnterDpiSpaceOf(HWND window) {
-  SetThreadDpiAwarenessContextFn setContext = LookUpSetThreadDpiAwarenessContext();
-  FARPROC proc = GetProcAddress(GetModuleHandleA("user32"), "GetWindowDpiAwarenessContext");
-  GetWindowDpiAwarenessContextFn windowContext =
-      reinterpret_cast<GetWindowDpiAwarenessContextFn>(reinterpret_cast<void *>(proc));
-  if (!setContext || !windowContext) return 0;
-  DPI_AWARENESS_CONTEXT context = windowContext(window);
-  return context ? setContext(context) : 0;
+  if (!kGetWindowDpiAwarenessContext || !kSetThreadDpiAwarenessContext) return 0;
+  DPI_AWARENESS_CONTEXT context = kGetWindowDpiAwarenessContext(window);
+  return context ? kSetThreadDpiAwarenessContext(context) : 0;
 }
 
 void LeaveDpiSpace(DPI_AWARENESS_CONTEXT previous) {
-  if (previous) LookUpSetThreadDpiAwarenessContext()(previous);
+  if (previous) kSetThreadDpiAwarenessContext(previous);
 }
 
 RECT WindowRectInOwnSpace(HWND window) {

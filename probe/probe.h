@@ -7,5 +7,7 @@
 void ProbeTick();
 HWND FindDeepestWindow(POINT ptScreen);
 void CaptureColorKey();
-void RefreshReport(HWND target);
+// rcOwn is the target's rectangle in its own DPI space, where its DCs are
+// addressed.
+void RefreshReport(HWND target, const RECT &rcOwn);
 void ZOrderCensus();

@@ -94,7 +94,7 @@ void ZOrderCensus() {
   EnumChildWindows(GetDesktopWindow(), ZOrderCensusProc, 0);
 }
 
-void RefreshReport(HWND target) {
+void RefreshReport(HWND target, const RECT &rcOwn) {
   ProbeSnapshot s = {};  // what a failed call leaves: zeros
   ZOrderCensus();
   SyncStyleChecks(target);
@@ -114,7 +114,6 @@ void RefreshReport(HWND target) {
   s.inRegion = ReadRegionHit(target, rcWindow);
   GetDCOrgEx(gPanel.hdcTargetClient, &s.dcOrigin);
   // The whole window in its own DPI space, where its DC is addressed.
-  RECT rcOwn = WindowRectInOwnSpace(target);
   RECT rcWhole = {0, 0, rcOwn.right - rcOwn.left, rcOwn.bottom - rcOwn.top};
   s.rectVisible = RectVisible(gPanel.hdcTargetWindow, &rcWhole);
   s.controlId = static_cast<DWORD>(GetWindowLongPtrA(target, GWLP_ID));

@@ -115,7 +115,6 @@ void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClie
   if (GetWindowRgn(target, scratch) != ERROR) PtInRegion(scratch, 0, 0);
   POINT origin;
   GetDCOrgEx(targetClient, &origin);
-  BareRectInOwnSpace(target, own);
   RECT whole = {0, 0, own.right - own.left, own.bottom - own.top};
   RectVisible(targetDc, &whole);
   GetWindowLongPtrA(target, GWLP_ID);
