@@ -164,8 +164,11 @@ void TickFigures() {
   POINT at = {140, 600};
   SetCursorPos(at.x, at.y);
   DrainMessages();
-  printf("%-28s %10s %10s %10s %10s %8s\n", "extra top-level windows", "tick med", "tick p95",
-         "bare med", "bare p95", "ratio");
+  // "ratio" compares the two medians; "paired" is the median of each tick's
+  // time over the bare calls' right after it, which a slow spell of the
+  // machine or the X server affects less: both of a pair share it.
+  printf("%-28s %10s %10s %10s %10s %8s %8s\n", "extra top-level windows", "tick med",
+         "tick p95", "bare med", "bare p95", "ratio", "paired");
   std::vector<HWND> extra;
   for (int size : {0, 100, 1000, 4000}) {
     // Half of the extra windows lie under the cursor, half away from it.
@@ -177,7 +180,7 @@ void TickFigures() {
     }
     SetCursorPos(at.x, at.y);
     for (int i = 0; i < 20; ++i) ProbeTick();  // target adopted, report stable
-    std::vector<double> tick, bare;
+    std::vector<double> tick, bare, paired;
     const int samples = size >= 1000 ? (size >= 4000 ? 10 : 30) : 200;
     for (int i = 0; i < samples; ++i) {
       double t0 = Now();
@@ -188,10 +191,11 @@ void TickFigures() {
       double t2 = Now();
       tick.push_back((t1 - t0) * 1000);
       bare.push_back((t2 - t1) * 1000);
+      paired.push_back((t1 - t0) / (t2 - t1));
     }
     Figures t = Summarise(tick), b = Summarise(bare);
-    printf("%-28d %8.3f ms %7.3f ms %7.3f ms %7.3f ms %8.2f\n", size, t.median, t.p95, b.median,
-           b.p95, t.median / b.median);
+    printf("%-28d %8.3f ms %7.3f ms %7.3f ms %7.3f ms %8.2f %8.2f\n", size, t.median, t.p95,
+           b.median, b.p95, t.median / b.median, Summarise(paired).median);
     CensusBreakdown();
     DrainMessages();
   }
