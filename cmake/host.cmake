@@ -8,7 +8,7 @@ if(LUMIPANE_FUZZ)
   set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -g)
   target_compile_options(report_fuzz PRIVATE ${FUZZ_FLAGS})
   target_link_options(report_fuzz PRIVATE ${FUZZ_FLAGS})
-  # A short run in every test run; FUZZ_SECONDS makes it longer.
+  # A short run in every test run; a longer one is run by hand (docs/testing.md).
   add_test(NAME fuzz.report COMMAND report_fuzz -max_total_time=20 -max_len=700
            ${CMAKE_BINARY_DIR}/fuzz-corpus)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-corpus)

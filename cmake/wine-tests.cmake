@@ -7,7 +7,7 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 set(TEST_LINK -static -static-libgcc -static-libstdc++)
 
-add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/atlas.cpp tests/atlas/verdict.cpp)
+add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp tests/wine/atlas.cpp tests/atlas/verdict.cpp)
 target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(wine_harness PUBLIC gtest user32 gdi32 kernel32 shell32 comctl32)
 
@@ -51,13 +51,14 @@ target_link_libraries(wine_e2e PRIVATE wine_harness)
 target_link_options(wine_e2e PRIVATE ${TEST_LINK})
 add_dependencies(wine_e2e lumipane)
 
-add_executable(wine_in_process tests/wine/main.cpp tests/wine/in_process.cpp tests/wine/gdi_count.cpp
+add_executable(wine_in_process tests/wine/main.cpp tests/wine/in_process.cpp tests/wine/object_count.cpp
+               tests/wine/files.cpp
                ${WINE_IN_PROCESS_SOURCES} resources/lumipane.rc)
 target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib)
 target_include_directories(wine_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
 target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 
-set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
+set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/run-test-program.sh)
 # Each build runs the suites against its own panel, with test programs of
 # its own architecture (so the in-process suites of the shipped i686 build
 # run the 32-bit program's own code in a 32-bit process), and it does so
@@ -80,11 +81,10 @@ function(add_wine_test lane name program filter)
   set_tests_properties(${lane}.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1800 LABELS ${lane})
 endfunction()
 
-# One entry for each of suites, with the gtest filter's exclusions appended
-# (":-A.x:B.y" or "").
-function(add_wine_suites lane program suites exclusions)
+# One entry for each of suites.
+function(add_wine_suites lane program suites)
   foreach(suite ${suites})
-    add_wine_test(${lane} ${suite} ${program} "${suite}.*${exclusions}")
+    add_wine_test(${lane} ${suite} ${program} "${suite}.*")
   endforeach()
 endfunction()
 
@@ -95,9 +95,9 @@ function(add_unlisted_suites lane program listed)
 endfunction()
 
 foreach(lane ${WINE8_LANE} ${WINE10_LANE})
-  add_wine_suites(${lane} wine_e2e "${WINE_E2E_SUITES}" "")
+  add_wine_suites(${lane} wine_e2e "${WINE_E2E_SUITES}")
   add_unlisted_suites(${lane} wine_e2e "${WINE_E2E_SUITES}")
-  add_wine_suites(${lane} wine_in_process "${WINE_IN_PROCESS_SUITES}" "")
+  add_wine_suites(${lane} wine_in_process "${WINE_IN_PROCESS_SUITES}")
   add_unlisted_suites(${lane} wine_in_process "${WINE_IN_PROCESS_SUITES}")
 endforeach()
 

@@ -60,7 +60,7 @@ cell() {  # picture, verdict, caption, output
 
 # One system's picture from its figures and captures.
 picture() {  # system directory, output
-  local dir=$1 out=$2 tiles=$1/tiles row=() rows=() target= title=
+  local dir=$1 out=$2 tiles=$1/tiles row=() rows=() target=
   mkdir -p "$tiles"
   local header=("$tiles/corner.png")
   convert -size "${width}x28" xc:white "$tiles/corner.png"
@@ -68,7 +68,7 @@ picture() {  # system directory, output
     [[ $t == \#* || $t == target ]] && continue
     if [ "$t" != "$target" ]; then
       ((${#row[@]})) && { convert "${row[@]}" +append "$tiles/row-$target.png"; rows+=("$tiles/row-$target.png"); }
-      target=$t title=$ttitle row=()
+      target=$t row=()
       cell "$dir/$t.display.ppm" display "${ttitle//, /$'\n'}
 (what the display showed)" "$tiles/$t.display.png"
       row+=("$tiles/$t.display.png")

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
 take_run_lock bench
 prepare_and_start_wine_session
-scripts/wine-run.sh build/x86_64/wine_bench.exe build/x86_64/lumipane.exe "${CPU_SECONDS:-10}"
+scripts/run-test-program.sh build/x86_64/wine_bench.exe build/x86_64/lumipane.exe "${CPU_SECONDS:-10}"
 echo
 for arch in i686 x86_64; do
   printf 'size of build/%s/lumipane.exe: %s bytes\n' "$arch" "$(stat -c %s build/$arch/lumipane.exe)"

@@ -6,6 +6,11 @@ export HOME=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
 # prefixes, the Debian 13 root, the run lock.
 lumipane_cache=${XDG_CACHE_HOME:-$HOME/.cache}/lumipane
 
+# Wine's own programs, as Debian installs them (on this machine, and inside
+# the Debian 13 root for Wine 10).
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
 # The test lanes: a build (x86_64, or the shipped i686) under a Wine
 # (Debian 12's Wine 8, or Debian 13's Wine 10 in its root). A lane's name is
 # its CTest label.
@@ -118,7 +123,7 @@ end_jobs() {
 end_strays() {
   local prefix proc root
   for prefix in "$lumipane_cache"/prefix-*; do
-    [ -d "$prefix" ] && WINEPREFIX=$prefix /usr/lib/wine/wineserver -k >/dev/null 2>&1
+    [ -d "$prefix" ] && WINEPREFIX=$prefix "$wineserver" -k >/dev/null 2>&1
   done
   root=$(realpath -m "${LUMIPANE_DEBIAN13_ROOT:-$lumipane_cache/debian13-root}")
   for proc in /proc/[0-9]*; do

@@ -15,8 +15,6 @@
 # by side with a wineserver each.
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 wine_version=$("$wine" --version | tr -cs 'A-Za-z0-9.' '-' | sed 's/-$//')
 export WINEPREFIX=${LUMIPANE_WINEPREFIX:-$lumipane_cache/prefix-$wine_version}
 export WINEDEBUG=-all

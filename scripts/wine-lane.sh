@@ -15,7 +15,7 @@ arch=$(lane_arch "$lane")
 take_run_lock "$lane lane" || exit 1
 
 # The machine's own Wine is 8; Wine 10 is the Debian 13 root's.
-if [ "$(/usr/lib/wine/wine64 --version | sed -E 's/^wine-([0-9]+).*/\1/')" != "$(lane_wine "$lane")" ]; then
+if [ "$("$wine" --version | sed -E 's/^wine-([0-9]+).*/\1/')" != "$(lane_wine "$lane")" ]; then
   scripts/debian13.sh scripts/wine-lane.sh "$@"
   exit
 fi

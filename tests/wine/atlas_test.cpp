@@ -10,9 +10,7 @@ using Atlas = PanelTest;
 
 // build/<architecture>/atlas-wine<version>, beside the test program.
 std::string LaneDirectory() {
-  std::string directory = ThisProgram();
-  directory = directory.substr(0, directory.find_last_of("\\/")) + "/atlas-wine" +
-              std::to_string(WineMajorVersion());
+  std::string directory = BesideThisProgram("atlas-wine" + std::to_string(WineMajorVersion()));
   CreateDirectoryA(directory.c_str(), 0);
   return directory;
 }
@@ -32,14 +30,6 @@ TEST_F(Atlas, EveryCellAsRecordedForThisSystem) {
     printf("no atlas is recorded for this system: each cell's picture is checked, not its "
            "verdict\n");
   printf("this run's atlas: %s/atlas.tsv\n", directory.c_str());
-  if (OnMeasuredWine())
-    NoteWineDifference("AlphaPrintWindow's picture of another process's window",
-                       "Wine 8 and 10 paint a window into its own process's surface and hand that "
-                       "to the display only when the process next waits, and another process "
-                       "reads the display: the copy that follows the re-layering's repaint may "
-                       "hold the window half repainted (Wine 8: 97 to 100 % alike; Wine 10, once "
-                       "in 19 runs: the child control's parent repainted and the child not yet), "
-                       "so where the recorded copy is the same picture, its verdict is not held");
   for (const AtlasCell &cell : cells) {
     SCOPED_TRACE(cell.targetTitle + ", " + cell.methodTitle);
     EXPECT_TRUE(cell.displayRead);
@@ -58,9 +48,15 @@ TEST_F(Atlas, EveryCellAsRecordedForThisSystem) {
     }
     EXPECT_EQ(cell.rv, r->rv);
     // The copy follows the repaint that the re-layering starts, and only its
-    // timing decides how much of the repaint it holds (the mark above).
-    bool mayBeTorn = cell.method == "alphaprintwindow" && OnMeasuredWine();
-    if (mayBeTorn && r->verdict == "same") continue;
+    // timing decides how much of the repaint it holds: a copy recorded as the
+    // same picture may come out as other content, never as blank or none.
+    if (cell.method == "alphaprintwindow" && r->verdict == "same" &&
+        WineDiffers(kAlphaPrintMayBeTorn)) {
+      EXPECT_TRUE(cell.VerdictText() == "same" || cell.VerdictText() == "other")
+          << cell.VerdictText() << ", matching " << cell.judgement.matchPercent
+          << "%; the capture is in " << directory;
+      continue;
+    }
     EXPECT_EQ(cell.VerdictText(), r->verdict)
         << "matching " << cell.judgement.matchPercent << "%; the capture is in " << directory;
   }

@@ -10,62 +10,12 @@
 #include <vector>
 
 #include "core/panel_state.h"
-#include "tests/wine/gdi_count.h"
+#include "tests/wine/files.h"
+#include "tests/wine/object_count.h"
 
 namespace {
 
 const COLORREF A = RGB(250, 10, 10), B = RGB(10, 250, 10), C = RGB(10, 10, 250), D = RGB(240, 240, 20);
-
-std::string TempDir() {
-  char dir[MAX_PATH];
-  GetTempPathA(MAX_PATH, dir);
-  std::string path = std::string(dir) + "lumipane-tests\\";
-  CreateDirectoryA(path.c_str(), 0);
-  return path;
-}
-
-void WriteFile(const std::string &path, const std::string &bytes) {
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
-  DWORD written = 0;
-  ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, 0);
-  CloseHandle(f);
-}
-
-// A 24-bit bitmap file of 2 x 2 pixels: top row a b, bottom row c d.
-std::string BitmapBytes(COLORREF a, COLORREF b, COLORREF c, COLORREF d) {
-  auto pixel = [](COLORREF x) {
-    return std::string{static_cast<char>(GetBValue(x)), static_cast<char>(GetGValue(x)),
-                       static_cast<char>(GetRValue(x))};
-  };
-  std::string rows = pixel(c) + pixel(d) + std::string(2, '\0') + pixel(a) + pixel(b) + std::string(2, '\0');
-  BITMAPINFOHEADER info = {};
-  info.biSize = sizeof info;
-  info.biWidth = 2;
-  info.biHeight = 2;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biSizeImage = static_cast<DWORD>(rows.size());
-  BITMAPFILEHEADER file = {};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(rows.size());
-  return std::string(reinterpret_cast<char *>(&file), sizeof file) +
-         std::string(reinterpret_cast<char *>(&info), sizeof info) + rows;
-}
-
-// A drop handle as the shell makes one: DROPFILES, then the names, each
-// zero-terminated, and one more zero.
-HDROP MakeDrop(const std::vector<std::string> &paths) {
-  std::string names;
-  for (const std::string &p : paths) names += p + '\0';
-  names += '\0';
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
-  DROPFILES *drop = static_cast<DROPFILES *>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), names.data(), names.size());
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
-}
 
 void Drop(const InProcessPanel &app, const std::vector<std::string> &paths) {
   SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
@@ -79,8 +29,8 @@ bool Near(COLORREF c, COLORREF want) {
 using Background = InProcessTest;
 
 TEST_F(Background, SmallBitmapTilesAtItsOwnSize) {
-  std::string file = TempDir() + "tile.bmp";
-  WriteFile(file, BitmapBytes(A, B, C, D));
+  std::string file = TestFolder() + "tile.bmp";
+  WriteBytes(file, BitmapFileBytes(A, B, C, D));
   Drop(app, {file});
   PaintedPanel erased(app, WM_ERASEBKGND);
   EXPECT_EQ(erased.at(0, 0), A);
@@ -92,8 +42,8 @@ TEST_F(Background, SmallBitmapTilesAtItsOwnSize) {
 }
 
 TEST_F(Background, WithControlHeldTheBitmapIsStretched) {
-  std::string file = TempDir() + "stretch.bmp";
-  WriteFile(file, BitmapBytes(A, B, C, D));
+  std::string file = TestFolder() + "stretch.bmp";
+  WriteBytes(file, BitmapFileBytes(A, B, C, D));
   SetForegroundWindow(app.panel());
   Pump(200);
   HoldKey(VK_CONTROL, true);
@@ -112,16 +62,16 @@ TEST_F(Background, WithControlHeldTheBitmapIsStretched) {
 }
 
 TEST_F(Background, SeveralFilesUseTheFirst) {
-  std::string first = TempDir() + "first.bmp", second = TempDir() + "second.bmp";
-  WriteFile(first, BitmapBytes(A, A, A, A));
-  WriteFile(second, BitmapBytes(B, B, B, B));
+  std::string first = TestFolder() + "first.bmp", second = TestFolder() + "second.bmp";
+  WriteBytes(first, BitmapFileBytes(A, A, A, A));
+  WriteBytes(second, BitmapFileBytes(B, B, B, B));
   Drop(app, {first, second});
   EXPECT_EQ(PaintedPanel(app, WM_ERASEBKGND).at(10, 10), A);
 }
 
 TEST_F(Background, DoubleClickBringsBackTheBuiltInPicture) {
-  std::string file = TempDir() + "plain.bmp";
-  WriteFile(file, BitmapBytes(A, A, A, A));
+  std::string file = TestFolder() + "plain.bmp";
+  WriteBytes(file, BitmapFileBytes(A, A, A, A));
   Drop(app, {file});
   SetWindowPos(app.panel(), 0, 0, 0, 600, 500, SWP_NOMOVE | SWP_NOZORDER);
   SendMessageA(app.panel(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(500, 400));
@@ -139,8 +89,8 @@ TEST_F(Background, DoubleClickBringsBackTheBuiltInPicture) {
 // loads it from has no such resource), the background it has stays, alive
 // and in the dialog class.
 TEST_F(Background, DoubleClickThatCannotLoadKeepsTheBackground) {
-  std::string file = TempDir() + "kept.bmp";
-  WriteFile(file, BitmapBytes(A, A, A, A));
+  std::string file = TestFolder() + "kept.bmp";
+  WriteBytes(file, BitmapFileBytes(A, A, A, A));
   Drop(app, {file});
   HBRUSH before = ClassBackground(app);
   HINSTANCE module = gPanel.hInstance;
@@ -153,14 +103,14 @@ TEST_F(Background, DoubleClickThatCannotLoadKeepsTheBackground) {
 }
 
 TEST_F(Background, BadDropsChangeNothing) {
-  std::string dir = TempDir();
+  std::string dir = TestFolder();
   struct Bad {
     const char *what;
     std::string path;
     std::string bytes;  // written first unless empty and create is false
     bool create;
   };
-  std::string good = BitmapBytes(A, B, C, D);
+  std::string good = BitmapFileBytes(A, B, C, D);
   std::string hugeHeader = good;
   LONG huge = 100000;
   memcpy(&hugeHeader[sizeof(BITMAPFILEHEADER) + 4], &huge, 4);  // width
@@ -185,13 +135,13 @@ TEST_F(Background, BadDropsChangeNothing) {
       {"259 characters, not a bitmap", longText, "text", true},
       {"longer than the buffer", longName + "-more-characters-past-the-limit.bmp", "", false},
   };
-  WriteFile(longName, good);
+  WriteBytes(longName, good);
   ASSERT_EQ(GetFileAttributesA(longName.c_str()) == INVALID_FILE_ATTRIBUTES, false);
   unsigned objects = QuietCount(app).gdi;
   for (const Bad &b : bad) {
     HBRUSH before = ClassBackground(app);
     COLORREF corner = PaintedPanel(app, WM_ERASEBKGND).at(3, 3);
-    if (b.create) WriteFile(b.path, b.bytes);
+    if (b.create) WriteBytes(b.path, b.bytes);
     Drop(app, {b.path});
     EXPECT_EQ(ClassBackground(app), before) << b.what;
     EXPECT_EQ(PaintedPanel(app, WM_ERASEBKGND).at(3, 3), corner) << b.what;
@@ -205,7 +155,7 @@ TEST_F(Background, NameOutsideTheAnsiCodePage) {
   wchar_t dir[MAX_PATH];
   GetTempPathW(MAX_PATH, dir);
   std::wstring path = std::wstring(dir) + L"lumipane-tests\\" + name;
-  std::string bytes = BitmapBytes(A, A, A, A);
+  std::string bytes = BitmapFileBytes(A, A, A, A);
   HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
   DWORD written;
   ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, 0);
@@ -230,8 +180,8 @@ TEST_F(Background, NameOutsideTheAnsiCodePage) {
 }
 
 TEST_F(Background, DropsLeakNothing) {
-  std::string file = TempDir() + "again.bmp";
-  WriteFile(file, BitmapBytes(A, B, C, D));
+  std::string file = TestFolder() + "again.bmp";
+  WriteBytes(file, BitmapFileBytes(A, B, C, D));
   Drop(app, {file});
   unsigned objects = QuietCount(app).gdi;
   for (int i = 0; i < 20; ++i) {

@@ -8,7 +8,7 @@ TEST(CaptureBeforeFirstTick, WindowZeroFailsQuietly) {
   // BitBlt last: its result is the "rv" of the first report.
   for (int id : {IDC_PRINTWINDOW, IDC_WM_PRINT, IDC_PRINTWINDOW_M, IDC_UPDATELAYERED,
                  IDC_ALPHAPRINTWINDOW, IDC_SETLAYERED, IDC_PAINTDESKTOP_C, IDC_BITBLT})
-    SendMessageA(app.panel(), WM_COMMAND, id, reinterpret_cast<LPARAM>(app.Control(id)));
+    app.Command(id);
   ASSERT_TRUE(WaitUntil([&] { return !app.Report().empty(); }));
   std::string line = SplitLines(app.Report())[2];
   EXPECT_EQ(line.substr(0, line.find("    a:")), " rv: 0");

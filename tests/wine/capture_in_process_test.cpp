@@ -7,7 +7,7 @@
 #include <stdio.h>
 
 #include "core/panel_state.h"
-#include "tests/wine/gdi_count.h"
+#include "tests/wine/object_count.h"
 
 namespace {
 
@@ -30,11 +30,13 @@ TEST_F(CaptureInProcess, EveryMethodCopiesTheTarget) {
     PaintedPanel painted(app, WM_PAINT);
     EXPECT_EQ(painted.at(330 + c.x + 10, 10 + c.y + 10), o.colour) << method;
     EXPECT_EQ(painted.at(329, 15), PaintedPanel::kMarker) << method;
+    // The picture's corner: the frame, or where Wine puts the client.
+    bool printed = method == IDC_WM_PRINT || method == IDC_PRINTWINDOW || method == IDC_PRINTWINDOW_M;
+    if (printed && WineDiffers(kPrintedWithoutFrame))
+      EXPECT_EQ(picture.at(1, 1), o.colour) << method;
+    else
+      EXPECT_NE(picture.at(1, 1), o.colour) << method;
   }
-  if (OnMeasuredWine())
-    NoteWineDifference("frame in WM_PRINT and PrintWindow images",
-                       "Wine 8 and 10 draw no frame and put the client content at the image's "
-                       "origin; the client pixels checked here are the target's on both systems");
   DestroyWindow(target);
 }
 
@@ -49,17 +51,14 @@ TEST_F(CaptureInProcess, PrintWindowThroughTheTopLevelCropsToAChild) {
   childOptions.rect = {20, 20, 120, 80};
   HWND child = CreateTarget(childOptions);
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(child, 10, 10)));
-  SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_CHECKED, 0);
+  app.Pin(true);
   app.Click(IDC_PRINTWINDOW_M);
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
   ClipboardPicture picture = ReadClipboard();
   COLORREF inside = picture.at(10, 10);
   EXPECT_EQ(picture.size.cx, 100);  // the child's size, cut from the top-level image
   EXPECT_EQ(picture.size.cy, 60);
-  if (OnMeasuredWine()) {
-    NoteWineDifference("PrintWindow of a top-level window with children",
-                       "Wine 8 and 10 print only the top-level window's own client content, at "
-                       "the origin, so the child's part shows the parent's colour");
+  if (WineDiffers(kPrintedWithoutChildren)) {
     EXPECT_EQ(inside, parentOptions.colour);
   } else {
     EXPECT_EQ(inside, childOptions.colour);
@@ -151,11 +150,6 @@ TEST_F(CaptureInProcess, NoCaptureStartsInsideThePanelsPrint) {
     }
   }
   SetWindowLongPtrA(app.panel(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gPrint.previous));
-  if (OnMeasuredWine())
-    NoteWineDifference("what PrintWindow has the printed panel do",
-                       "Wine 8 and 10 send only WM_PRINT, whose default handling runs no paint "
-                       "of the panel; the test's subclass sends what reaches the panel on "
-                       "Windows");
   // Once a capture is over, the next one starts.
   PutTextOnClipboard("before");
   app.Click(IDC_BITBLT);

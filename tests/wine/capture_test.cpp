@@ -58,7 +58,10 @@ TEST_F(Capture, SecondCaptureReplacesTheFirstOnTheClipboard) {
 }
 
 TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
-  HWND target = app.PinnedTarget(TargetOptions());
+  TargetOptions o;
+  HWND target = app.PinnedTarget(o);
+  POINT client = ClientOffset(target);
+  COLORREF printed = WineDiffers(kPrintAcrossProcesses) ? RGB(0, 0, 0) : o.colour;
   for (int method : {IDC_WM_PRINT, IDC_PRINTWINDOW, IDC_PRINTWINDOW_M}) {
     PutTextOnClipboard("before");
     app.Click(method);
@@ -66,15 +69,14 @@ TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
     ASSERT_TRUE(picture.present) << method;
     EXPECT_EQ(picture.size.cx, WindowSize(target).cx) << method;
     EXPECT_EQ(picture.size.cy, WindowSize(target).cy) << method;
+    EXPECT_EQ(picture.at(client.x + 10, client.y + 10), printed) << method;
   }
-  if (OnMeasuredWine())
-    NoteWineDifference("WM_PRINT and PrintWindow of another process's window",
-                       "Wine 8 and 10 cannot print across processes: nothing is drawn (the "
-                       "pixels are checked by the in-process tests)");
   DestroyWindow(target);
 }
 
 // The call itself is checked in-process; here only what crosses processes.
+// What Windows answers for another process's window is documented nowhere,
+// so only Wine's refusal is held.
 TEST_F(Capture, UpdateLayeredWindowOfAnotherProcessLeavesTheClipboard) {
   TargetOptions o;
   o.exStyle = WS_EX_LAYERED;
@@ -82,12 +84,7 @@ TEST_F(Capture, UpdateLayeredWindowOfAnotherProcessLeavesTheClipboard) {
   PutTextOnClipboard("keep me");
   app.Click(IDC_UPDATELAYERED);
   EXPECT_EQ(ClipboardText(), "keep me");
-  if (OnMeasuredWine()) {
-    NoteWineDifference("UpdateLayeredWindow on another process's window",
-                       "Wine 8 and 10 keep a window's surface in its own process and refuse "
-                       "the call");
-    EXPECT_EQ(app.ReportedResult(), " rv: 0");
-  }
+  if (WineDiffers(kUpdateLayeredAcrossProcesses)) EXPECT_EQ(app.ReportedResult(), " rv: 0");
   DestroyWindow(target);
 }
 

@@ -38,12 +38,6 @@ int WineMajorVersion() { return atoi(WineVersion().c_str()); }
 
 bool RunningOnWine() { return WineMajorVersion() != 0; }
 
-bool OnMeasuredWine() { return WineMajorVersion() == 8 || WineMajorVersion() == 10; }
-
-void NoteWineDifference(const char *what, const char *reason) {
-  printf("[ KNOWN WINE DIFFERENCE ] %s: %s\n", what, reason);
-  ::testing::Test::RecordProperty("wine_difference", what);
-}
 
 std::string TextOf(HWND window) {
   char text[2048] = "";
@@ -85,11 +79,7 @@ namespace {
 
 // The program under test: the lumipane.exe built next to this program, of
 // the same architecture.
-std::string ProgramPath() {
-  std::string dir = ThisProgram();
-  dir = dir.substr(0, dir.find_last_of("\\/") + 1);
-  return dir + "lumipane.exe";
-}
+std::string ProgramPath() { return BesideThisProgram("lumipane.exe"); }
 
 struct CaptionSearch {
   std::string caption;
@@ -115,35 +105,50 @@ HWND FindTopLevel(const std::string &caption) {
 
 }  // namespace
 
-PanelProcess::~PanelProcess() {
-  if (process_.hProcess) {
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
-      TerminateProcess(process_.hProcess, 99);
-    CloseHandle(process_.hProcess);
-    CloseHandle(process_.hThread);
-  }
-}
-
-::testing::AssertionResult PanelProcess::Start() {
+::testing::AssertionResult ChildProcess::Start(const char *path, const std::string &commandLine) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
+  std::vector<char> line(commandLine.begin(), commandLine.end());
+  line.push_back('\0');
+  if (CreateProcessA(path, line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &info_))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "could not start " << commandLine << ": error "
+                                       << GetLastError();
+}
+
+DWORD ChildProcess::WaitForExit(DWORD timeoutMs) const {
+  WaitUntil([&] { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs);
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
+void ChildProcess::End(HWND window, DWORD waitMs) {
+  if (!info_.hProcess) return;
+  if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+  if (WaitForExit(waitMs) == STILL_ACTIVE) {
+    TerminateProcess(info_.hProcess, 99);
+    WaitForSingleObject(info_.hProcess, 10000);
+  }
+  CloseHandle(info_.hProcess);
+  CloseHandle(info_.hThread);
+  info_ = PROCESS_INFORMATION();
+}
+
+PanelProcess::~PanelProcess() { process_.End(0, 0); }
+
+::testing::AssertionResult PanelProcess::Start() {
   std::string path = ProgramPath();
-  std::vector<char> command(path.begin(), path.end());
-  command.push_back('\0');
   DWORD start = GetTickCount();
-  if (!CreateProcessA(path.c_str(), command.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process_))
-    return ::testing::AssertionFailure() << "CreateProcess(" << path << ") failed with error "
-                                         << GetLastError() << " after "
-                                         << GetTickCount() - start << " ms";
-  pid_ = process_.dwProcessId;
-  std::string caption = std::to_string(pid_) + " - LUMIPANE";
+  ::testing::AssertionResult started = process_.Start(path.c_str(), path);
+  if (!started) return started << " after " << GetTickCount() - start << " ms";
+  std::string caption = std::to_string(pid()) + " - LUMIPANE";
   // Started under emulation, the 32-bit panel takes longer to appear.
   WaitUntil([&] { return (panel_ = FindTopLevel(caption)) != 0; }, 60000);
   // The first tick publishes the first report.
   if (panel_ && WaitUntil([&] { return !Report().empty(); }, 10000))
     return ::testing::AssertionSuccess();
-  DWORD code = 0;
-  GetExitCodeProcess(process_.hProcess, &code);
+  DWORD code = WaitForExit(0);
   return ::testing::AssertionFailure()
          << (panel_ ? "the panel showed no report" : "no window captioned \"" + caption + "\"")
          << " after " << GetTickCount() - start << " ms; the process "
@@ -154,13 +159,6 @@ PanelProcess::~PanelProcess() {
 DWORD PanelProcess::Close() {
   PostMessageA(panel_, WM_CLOSE, 0, 0);
   return WaitForExit(10000);
-}
-
-DWORD PanelProcess::WaitForExit(DWORD timeoutMs) const {
-  WaitUntil([&] { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs);
-  DWORD code = STILL_ACTIVE;
-  GetExitCodeProcess(process_.hProcess, &code);
-  return code;
 }
 
 std::string PanelDriver::StableReport(DWORD stableMs, DWORD timeoutMs, const char *file,
@@ -200,8 +198,12 @@ void PanelDriver::Click(int id) const {
   SendMessageA(Control(id), BM_CLICK, 0, 0);
 }
 
-void PanelDriver::Pin(bool pinned) const {
-  SendMessageA(Control(IDC_HWND_FIXED), BM_SETCHECK, pinned ? BST_CHECKED : BST_UNCHECKED, 0);
+void PanelDriver::Command(int id) const {
+  SendMessageA(panel_, WM_COMMAND, id, reinterpret_cast<LPARAM>(Control(id)));
+}
+
+void PanelDriver::SetChecked(int id, bool checked) const {
+  SendMessageA(Control(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 ::testing::AssertionResult PanelDriver::PointAt(POINT pt) const {
@@ -229,6 +231,12 @@ HWND PanelDriver::PinnedTarget(const TargetOptions &options, const char *file, i
   HWND target = CreateTarget(options);
   ::testing::AssertionResult pointed = PointAt(ClientPointOnScreen(target, 40, 40));
   if (!pointed) ADD_FAILURE_AT(file, line) << "pinning a target: " << pointed.message();
+  // Pinned only once the panel has taken it for its target: a pin made
+  // while it still reported another window would pin that one.
+  std::string named = ReportedHandle(target);
+  if (!WaitUntil([&] { return LineOf(Report(), 3).rfind(named, 0) == 0; }))
+    ADD_FAILURE_AT(file, line) << "the panel did not take the new window " << named
+                               << " for its target; it reports:\n" << Report();
   StableReport(400, 5000, file, line);
   Pin(true);
   pointed = PointAt(POINT{900, 850});
@@ -494,7 +502,7 @@ Picture ScreenArea(RECT rc) {
 Picture XDisplayArea(RECT rc) {
   Picture picture;
   SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
-  // Named after the display too: the test run's two lanes, each on its own
+  // Named after the display too: the test run's lanes, each on its own
   // display and wineserver, hand out the same process ids.
   std::string file = "/tmp/lumipane-display";
   for (const char *c = getenv("DISPLAY"); c && *c; ++c)
@@ -585,6 +593,18 @@ std::string ThisProgram() {
   char path[MAX_PATH];
   GetModuleFileNameA(0, path, MAX_PATH);
   return path;
+}
+
+std::string BesideThisProgram(const std::string &name) {
+  std::string path = ThisProgram();
+  return path.substr(0, path.find_last_of("\\/") + 1) + name;
+}
+
+std::string ReportedHandle(HWND window) {
+  char field[32];
+  snprintf(field, sizeof field, " hw:  %08lX",
+           static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)));
+  return field;
 }
 
 BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ids.h"
+#include "tests/wine/wine_differences.h"
 
 // Pumps this thread's messages for ms milliseconds, so that the test's own
 // windows answer the panel's cross-process messages meanwhile.
@@ -26,16 +27,8 @@ bool RunningOnWine();
 std::string WineVersion();
 
 // The major version of the Wine the test runs on (8, 10, ...); 0 on Windows.
-// A mark of a Wine difference holds only on the versions it was measured on,
-// so that a mark written for one Wine never hides what another does right,
-// and any other system is held to what Windows does.
+// Where Wine differs from Windows, tests ask WineDiffers() instead.
 int WineMajorVersion();
-// On one of the Wines every shared mark was measured on: Wine 8 and Wine 10.
-bool OnMeasuredWine();
-
-// A field where Wine answers differently than Windows: the test checks what
-// Wine gives and says so in its output, with the reason.
-void NoteWineDifference(const char *what, const char *reason);
 
 std::string TextOf(HWND window);  // WM_GETTEXT, with a time-out
 std::string ClassOf(HWND window);
@@ -84,7 +77,12 @@ class PanelDriver {
   // A click on a panel control, as the user makes it; returns when the
   // panel has run the control's command.
   void Click(int id) const;
-  void Pin(bool pinned) const;
+  // WM_COMMAND from control id, as the control sends it, without the
+  // control's own state changing first.
+  void Command(int id) const;
+  // A check box's state set as the program sets it, without a notification.
+  void SetChecked(int id, bool checked) const;
+  void Pin(bool pinned) const { SetChecked(IDC_HWND_FIXED, pinned); }
   // The trackbar moved to position, and the panel told of it.
   void MoveTrackbar(int position) const;
   // A mouse message over the panel's free client area, in client
@@ -111,6 +109,31 @@ class PanelDriver {
   HWND panel_ = 0;
 };
 
+// A program a test starts as a process of its own. However the test ends,
+// the process does not outlive it: End asks its window to close, waits, and
+// ends the process if it is still there.
+class ChildProcess {
+ public:
+  ChildProcess() = default;
+  ChildProcess(const ChildProcess &) = delete;
+  ChildProcess &operator=(const ChildProcess &) = delete;
+  ~ChildProcess() { End(0, 0); }
+  // Starts commandLine (path 0: the program it names first); a failure
+  // says why.
+  ::testing::AssertionResult Start(const char *path, const std::string &commandLine);
+  // Waits for the process to end, pumping meanwhile; its exit code, or
+  // STILL_ACTIVE.
+  DWORD WaitForExit(DWORD timeoutMs) const;
+  // WM_CLOSE to window (none for 0), up to waitMs for the process to end,
+  // then the process ended if it is still running.
+  void End(HWND window, DWORD waitMs);
+  DWORD pid() const { return info_.dwProcessId; }
+  bool started() const { return info_.hProcess != 0; }
+
+ private:
+  PROCESS_INFORMATION info_ = {};
+};
+
 // The real lumipane.exe, started next to this test program.
 class PanelProcess : public PanelDriver {
  public:
@@ -121,15 +144,14 @@ class PanelProcess : public PanelDriver {
   // WM_CLOSE; waits for the process and returns its exit code.
   DWORD Close();
   // Waits for the process to end; its exit code, or STILL_ACTIVE.
-  DWORD WaitForExit(DWORD timeoutMs) const;
-  DWORD pid() const { return pid_; }
+  DWORD WaitForExit(DWORD timeoutMs) const { return process_.WaitForExit(timeoutMs); }
+  DWORD pid() const { return process_.pid(); }
   // The capture the panel put on the clipboard; a bitmap offered but not
   // readable is a failure.
   ClipboardPicture ReadCapture() const;
 
  private:
-  PROCESS_INFORMATION process_ = {};
-  DWORD pid_ = 0;
+  ChildProcess process_;
 };
 
 // Starts the panel for each test and closes it after.
@@ -208,8 +230,13 @@ std::string ClipboardText();  // "" when it holds none
 
 SIZE WindowSize(HWND window);
 
-// This test program's own path.
+// This test program's own path, and the path of a file beside it (name
+// may climb: "..\\..\\docs").
 std::string ThisProgram();
+std::string BesideThisProgram(const std::string &name);
+
+// The report's handle field as line 4 shows it, " hw:  000200C4".
+std::string ReportedHandle(HWND window);
 
 // A top-down DIB's description: rows from the top, of bitCount bits a pixel.
 BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount);

@@ -45,10 +45,6 @@ INT_PTR InProcessPanel::Close() {
   return result_;
 }
 
-void InProcessPanel::Command(int id) const {
-  SendMessageA(panel_, WM_COMMAND, id, reinterpret_cast<LPARAM>(Control(id)));
-}
-
 bool InProcessPanel::WaitForEnd(DWORD timeoutMs) const {
   return WaitUntil([&] { return !ThreadRunning(); }, timeoutMs);
 }

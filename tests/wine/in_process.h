@@ -3,7 +3,7 @@
 // captures of windows that live in the same process.
 #pragma once
 
-#include "tests/wine/gdi_count.h"
+#include "tests/wine/object_count.h"
 #include "tests/wine/harness.h"
 
 class InProcessPanel : public PanelDriver {
@@ -18,8 +18,6 @@ class InProcessPanel : public PanelDriver {
   INT_PTR Close();
   // Waits for the panel's thread to end, pumping meanwhile; whether it did.
   bool WaitForEnd(DWORD timeoutMs) const;
-  // WM_COMMAND from control id, as the control sends it.
-  void Command(int id) const;
 
  private:
   static DWORD WINAPI Run(void *self);

@@ -52,7 +52,7 @@ TEST_F(Keys, F9TakesTheKeyColourAndRepaintsTheKeyControls) {
 TEST_F(Keys, DoNothingWhenNotAllowed) {
   HWND target = CreateTarget();
   POINT inside = ClientPointOnScreen(target, 40, 40);
-  SendMessageA(app.Control(IDC_ALLOW_KEYS), BM_SETCHECK, BST_UNCHECKED, 0);
+  app.SetChecked(IDC_ALLOW_KEYS, false);
   ActivatePanel(app.panel());
   ASSERT_TRUE(app.PointAt(inside));
   POINT keySquare = CentreOf(app.Control(IDC_FRAME_KEY));

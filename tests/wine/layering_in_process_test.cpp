@@ -29,9 +29,7 @@ TEST_F(LayeringInProcess, UpdateLayeredWindowShowsNothing) {
   app.Click(IDC_COLORKEY);
   app.Click(IDC_COLORKEY);
   EXPECT_EQ(app.ReportedResult(), " rv: 0");
-  HWND bar = app.Control(IDC_ALPHA);
-  SendMessageA(bar, TBM_SETPOS, TRUE, 100);
-  SendMessageA(app.panel(), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 100), reinterpret_cast<LPARAM>(bar));
+  app.MoveTrackbar(100);
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
   DestroyWindow(target);
 }

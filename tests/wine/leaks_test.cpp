@@ -1,6 +1,6 @@
 // The probe releases every DC and GDI object it makes: ticks over changing
 // targets leave the process's object count where it was.
-#include "tests/wine/gdi_count.h"
+#include "tests/wine/object_count.h"
 #include "tests/wine/in_process.h"
 
 namespace {

@@ -19,9 +19,7 @@ struct Executable {
 // The build's executable beside this test program, of the same
 // architecture: each build's lane reads its own.
 Executable BuiltExecutable() {
-  std::string dir = ThisProgram();
-  dir = dir.substr(0, dir.find_last_of("\\/") + 1);
-  return {dir + "lumipane.exe", sizeof(void *) == 8 ? "amd64" : "x86"};
+  return {BesideThisProgram("lumipane.exe"), sizeof(void *) == 8 ? "amd64" : "x86"};
 }
 
 // The text of the manifest resource (RT_MANIFEST, 1), "" when there is none.

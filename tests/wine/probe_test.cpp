@@ -46,13 +46,8 @@ const char *const kHitNames[] = {"HTERROR", "HTTRANSPARENT", "HTNOWHERE", "HTCLI
 std::string HitName(LRESULT code) { return kHitNames[code + 2]; }
 
 // What the panel reads through the DC of a child window of this process.
-// Wine 10 reads it as Windows does.
 COLORREF PanelChildDcPixel(COLORREF own) {
-  if (WineMajorVersion() != 8) return own;
-  NoteWineDifference("pixel through a child window's DC in another process",
-                     "Wine 8 gives GetPixel CLR_INVALID on GetWindowDC of another process's "
-                     "child window; top-level windows read fine (Wine 10 reads the pixel)");
-  return CLR_INVALID;
+  return WineDiffers(kChildDcAcrossProcesses) ? CLR_INVALID : own;
 }
 
 // The six lines for a window of this process under the cursor, byte for
@@ -119,13 +114,7 @@ LRESULT PanelDefaultHitTest(HWND target) {
   POINT pt;
   GetCursorPos(&pt);
   LRESULT own = DefWindowProcA(target, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
-  if (OnMeasuredWine()) {
-    NoteWineDifference("default hit-test of another process's window",
-                       "Wine 8 and 10: DefWindowProc refuses WM_NCHITTEST across processes and "
-                       "answers HTNOWHERE; Windows computes it from the window's styles");
-    return HTNOWHERE;
-  }
-  return own;
+  return WineDiffers(kDefaultHitTestAcrossProcesses) ? HTNOWHERE : own;
 }
 
 using Probe = PanelTest;
@@ -198,9 +187,7 @@ TEST_F(Probe, PanelAsItsOwnTarget) {
   EXPECT_EQ(LineOf(report, 0).substr(LineOf(report, 0).find("    H")), "    HTCLIENT /") << report;
   EXPECT_EQ(LineOf(report, 4).rfind(" \"#32770\"      //  DcOrg: ", 0), 0u) << report;
   EXPECT_EQ(LineOf(report, 5), " \"" + caption + "\"");
-  char hw[32];
-  snprintf(hw, sizeof hw, " hw:  %08lX", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(app.panel())));
-  EXPECT_EQ(LineOf(report, 3).rfind(hw, 0), 0u) << report;
+  EXPECT_EQ(LineOf(report, 3).rfind(ReportedHandle(app.panel()), 0), 0u) << report;
   POINT origin = ClientPointOnScreen(app.panel(), 0, 0);
   EXPECT_NE(LineOf(report, 4).find("DcOrg: " + std::to_string(origin.x) + "," + std::to_string(origin.y)),
             std::string::npos) << report;

@@ -34,16 +34,10 @@ TEST_F(Ring, OutlinesThePinnedTargetInTheChosenColour) {
   // A point of the top edge and one of the left edge.
   std::vector<POINT> onRing = {{(rf.left + rf.right) / 2, rf.top + 1},
                                {rf.left + 1, (rf.top + rf.bottom) / 2}};
-  if (WineMajorVersion() == 10) {
-    NoteWineDifference("the ring's left edge on the screen",
-                       "Wine 10 turns a window region into the X shape through a 1-bit mask, "
-                       "and inverts the mask of a rectangle that lies within one 8-pixel column "
-                       "(set_surface_shape_rect): the ring's 3-pixel left edge is cut away and "
-                       "pixels 3 to 7 inside it show unpainted; a bare region-shaped #32770 "
-                       "popup reads the same (left edge the desktop's colour, top edge the "
-                       "brush's); the top edge is checked");
-    onRing.pop_back();
-  }
+  const POINT leftEdge = onRing.back();
+  const COLORREF behindLeftEdge = ScreenPixel(leftEdge);  // the ring is hidden
+  bool leftEdgeCut = WineDiffers(kRingLeftEdgeCut);
+  if (leftEdgeCut) onRing.pop_back();
   struct Choice {
     int id;
     COLORREF colour;
@@ -56,6 +50,8 @@ TEST_F(Ring, OutlinesThePinnedTargetInTheChosenColour) {
     for (const POINT &pt : onRing)
       EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(pt) == c.colour; }, 2000))
           << c.id << " at " << pt.x << "," << pt.y << ": " << std::hex << ScreenPixel(pt);
+    // Shown with the top edge, the cut left edge shows what lies behind.
+    if (leftEdgeCut) EXPECT_EQ(ScreenPixel(leftEdge), behindLeftEdge) << c.id;
     EXPECT_TRUE(IsWindowVisible(frame)) << c.id;
   }
   ClickStatic(app, IDC_FRAME_NONE);
@@ -77,7 +73,7 @@ TEST_F(Ring, HiddenFollowsAMovedTargetAndShowsInPlace) {
     return SameRect(rf, Inflated(rt, 3));
   }, 2000));
   EXPECT_FALSE(IsWindowVisible(frame));
-  SendMessageA(app.panel(), WM_COMMAND, IDC_FRAME_BLACK, reinterpret_cast<LPARAM>(app.Control(IDC_FRAME_BLACK)));
+  app.Command(IDC_FRAME_BLACK);
   EXPECT_TRUE(IsWindowVisible(frame));
   GetWindowRect(frame, &rf);
   EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));
@@ -89,14 +85,12 @@ TEST_F(Ring, AsItsOwnTargetNeitherMovesNorGrows) {
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
   app.StableReport();
   HWND frame = FrameOf(app);
-  SendMessageA(app.panel(), WM_COMMAND, IDC_FRAME_BLACK, reinterpret_cast<LPARAM>(app.Control(IDC_FRAME_BLACK)));
+  app.Command(IDC_FRAME_BLACK);
   RECT rf;
   GetWindowRect(frame, &rf);
   ASSERT_TRUE(app.PointAt(POINT{rf.left + 1, (rf.top + rf.bottom) / 2}));  // on the ring
   std::string report = app.StableReport();
-  char hw[32];
-  snprintf(hw, sizeof hw, " hw:  %08lX", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(frame)));
-  ASSERT_EQ(LineOf(report, 3).rfind(hw, 0), 0u) << report;
+  ASSERT_EQ(LineOf(report, 3).rfind(ReportedHandle(frame), 0), 0u) << report;
   EXPECT_NE(LineOf(report, 0).find("in: 1/1"), std::string::npos) << report;  // over the ring
   for (int i = 0; i < 5; ++i) {
     Pump(120);

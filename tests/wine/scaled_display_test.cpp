@@ -33,6 +33,12 @@ std::vector<long> NumbersAfter(const std::string &line, const char *label) {
   }
 }
 
+// The dpi that the processes started from now on take.
+void SetDpi(DWORD dpi) {
+  ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, REG_DWORD, &dpi, sizeof dpi),
+            ERROR_SUCCESS);
+}
+
 struct Layout {
   LONG controlsEnd;  // the right edge of the rightmost control, client x
   POINT picture;     // the report's "ptdc"
@@ -56,12 +62,6 @@ class ScaledDisplay : public ::testing::Test {
     else
       RegDeleteKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels);
     if (threadAwareness_) SetThreadDpiAwarenessContext(threadAwareness_);
-  }
-
-  static void SetDpi(DWORD dpi) {
-    ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, REG_DWORD, &dpi,
-                              sizeof dpi),
-              ERROR_SUCCESS);
   }
 
   // Starts a panel at dpi, measures it and closes it.
@@ -113,52 +113,24 @@ TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {
   DPI_AWARENESS_CONTEXT context = GetWindowDpiAwarenessContext(app.panel());
   EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(context), DPI_AWARENESS_PER_MONITOR_AWARE);
   bool isV2 = AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-  if (WineMajorVersion() == 8) {
-    NoteWineDifference("the panel's DPI awareness",
-                       "Wine 8 makes every process per-monitor aware (version 1) before it "
-                       "reads the manifest, unless HKCU\\Control Panel\\Desktop DpiScalingVer "
-                       "is set, and knows no Per-Monitor V2 context; the awareness shown is "
-                       "Wine's own");
-  } else if (WineMajorVersion() == 10) {
-    // Wine 10 knows V2 and takes it from the manifest's dpiAwareness list;
-    // what it gives the panel's window is checked, so that a Wine that
-    // gets V2 right shows here.
-    EXPECT_FALSE(isV2) << "this Wine now gives V2: the mark below can go";
-    NoteWineDifference("the panel's DPI awareness",
-                       "Wine 10's server gives every per-monitor aware top-level window its "
-                       "default context, version 1 (create_window): a bare program made V2 "
-                       "reads its thread's context as V2 (0x22) and its own new window's as "
-                       "V1 (0x12); the awareness itself, per-monitor, is the same");
-  } else {
-    EXPECT_TRUE(isV2);
-  }
+  EXPECT_EQ(isV2, !WineDiffers(kPanelDpiAwarenessV1));
   EXPECT_EQ(app.Close(), 0u);
 }
 
-// The unaware target's process, started at the display's current scale.
+// The unaware target's process, started at the display's current scale,
+// and ended with the test whether or not its window appeared.
 class UnawareTargetProcess {
  public:
-  ~UnawareTargetProcess() {
-    if (window) PostMessageA(window, WM_CLOSE, 0, 0);
-    if (process_.hProcess) {
-      WaitForSingleObject(process_.hProcess, 5000);
-      CloseHandle(process_.hProcess);
-      CloseHandle(process_.hThread);
-    }
-  }
+  ~UnawareTargetProcess() { process_.End(window, 5000); }
   bool Start() {
-    std::string path = ThisProgram();
-    std::string command = "\"" + path + "\" " + kUnawareTargetSwitch;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    if (!CreateProcessA(path.c_str(), &command[0], 0, 0, FALSE, 0, 0, 0, &startup, &process_)) return false;
+    if (!process_.Start(0, "\"" + ThisProgram() + "\" " + kUnawareTargetSwitch)) return false;
     return WaitUntil([&] { return (window = FindWindowA(0, "LUMIPANE unaware target")) != 0; },
                      10000);
   }
   HWND window = 0;
 
  private:
-  PROCESS_INFORMATION process_ = {};
+  ChildProcess process_;
 };
 
 // A window of a DPI-unaware program on a scaled display: the system scales
@@ -174,14 +146,8 @@ TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   SIZE logical = {kUnawareTargetRect.right - kUnawareTargetRect.left,
                   kUnawareTargetRect.bottom - kUnawareTargetRect.top};
   SIZE size = {physical.right - physical.left, physical.bottom - physical.top};
-  bool scaled = WineMajorVersion() != 8;
+  bool scaled = !WineDiffers(kUnawareWindowDrawnUnscaled);
   if (!scaled) {
-    NoteWineDifference("a DPI-unaware window on a scaled display",
-                       "Wine 8 draws an unaware window unscaled, at its 96-dpi size, and gives "
-                       "other processes its rectangle mapped to the dpi its desktop started "
-                       "with; a test's desktop starts at 96 dpi, so both sides agree "
-                       "trivially (with a desktop started at 144 dpi the rectangle grows by "
-                       "1.5 and no longer matches the window on the display)");
     EXPECT_EQ(size.cx, logical.cx);
   } else {
     EXPECT_EQ(size.cx, logical.cx * 3 / 2) << "not scaled by 144 dpi";
@@ -257,18 +223,10 @@ COLORREF PatternAt(const Sight &sight, POINT inWindow) {
                        sight.clientSize);
 }
 
-// Wine 10 gives an unaware window's DC its own space's clip box and origin,
-// but GetPixel and BitBlt reach the window's physical pixels at the
-// coordinates given: a point of the DC's own space reads the physical
-// pixel at the same offset from the window's corner.
-COLORREF Wine10ReadOfOwnPoint(const Sight &physical, POINT own) { return PatternAt(physical, own); }
-
-const char kWine10UnawareDc[] =
-    "Wine 10 addresses an unaware window's DC in physical pixels within its own-space clip "
-    "box: the server gives the DC the window's 96-dpi visible region and origin "
-    "(win32u set_visible_region), as Windows does, but winex11 reads the window's X window, "
-    "which has the physical size, at the DC's coordinates unscaled (X11DRV_GetImage), so a "
-    "point of the DC's own space reads the physical pixel at the same offset";
+// Where Wine addresses an unaware window's DC in physical pixels (the
+// table's entry), a point of the DC's own space reads the physical pixel at
+// the same offset from the window's corner.
+COLORREF PhysicalReadOfOwnPoint(const Sight &physical, POINT own) { return PatternAt(physical, own); }
 
 // The report's third colour: the pixel read through the target's window DC.
 COLORREF TargetDcColour(const std::string &report) {
@@ -278,21 +236,34 @@ COLORREF TargetDcColour(const std::string &report) {
   return static_cast<COLORREF>(dc);
 }
 
+// The unaware target and a panel, started at 144 dpi, and the target as
+// each side sees it.
+struct UnawareScene {
+  UnawareTargetProcess target;
+  PanelProcess app;
+  Sight physical, own;
+};
+
+void StartUnawareScene(UnawareScene &scene) {
+  ASSERT_NO_FATAL_FAILURE(SetDpi(144));
+  ASSERT_TRUE(scene.target.Start()) << "no unaware target window";
+  ASSERT_TRUE(scene.app.Start());
+  scene.physical = Physical(scene.target.window);
+  scene.own = Own(scene.target.window);
+}
+
 // Pointed at in each quarter and near the bottom-right corner, the panel
 // reads its pixel through the target's own window DC at the cursor's point
 // in that DC's space: the colour under the cursor. RectVisible is asked of
 // the whole window in the same space.
 TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
-  SetDpi(144);
-  UnawareTargetProcess target;
-  ASSERT_TRUE(target.Start()) << "no unaware target window";
-  PanelProcess app;
-  ASSERT_TRUE(app.Start());
-  Sight physical = Physical(target.window), own = Own(target.window);
+  UnawareScene scene;
+  ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
+  PanelProcess &app = scene.app;
+  const Sight &physical = scene.physical, &own = scene.own;
   SIZE sizePhysical = SizeOf(physical.window), sizeOwn = SizeOf(own.window);
-  bool wine10 = WineMajorVersion() == 10;
-  if (wine10) NoteWineDifference("pixels of a DPI-unaware window's own DC", kWine10UnawareDc);
-  int wineDiffers = 0;
+  bool physicalReads = WineDiffers(kUnawareDcInPhysicalPixels);
+  int readElsewhere = 0;  // points where such a read differs from the colour under the cursor
   const struct {
     double fx, fy;
   } points[] = {{0.25, 0.3}, {0.6, 0.3}, {0.3, 0.62}, {0.62, 0.62}, {0.85, 0.85}, {0.96, 0.95}};
@@ -303,16 +274,16 @@ TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
     std::string report = app.StableReport();
     COLORREF underCursor = PatternAt(physical, inWindow);
     COLORREF expected = underCursor;
-    if (wine10) {
+    if (physicalReads) {
       POINT ownPoint = {MulDiv(inWindow.x, sizeOwn.cx, sizePhysical.cx),
                         MulDiv(inWindow.y, sizeOwn.cy, sizePhysical.cy)};
-      expected = Wine10ReadOfOwnPoint(physical, ownPoint);
-      wineDiffers += expected != underCursor;
+      expected = PhysicalReadOfOwnPoint(physical, ownPoint);
+      readElsewhere += expected != underCursor;
     }
     EXPECT_EQ(TargetDcColour(report), expected) << p.fx << "," << p.fy << "\n" << report;
     EXPECT_NE(LineOf(report, 4).find("RtVis: 1"), std::string::npos) << report;
   }
-  if (wine10) EXPECT_GT(wineDiffers, 0) << "Wine 10 reads as Windows does: the mark can go";
+  if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no point tells the two ways of reading apart";
   EXPECT_EQ(app.Close(), 0u);
 }
 
@@ -320,19 +291,18 @@ TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
 // resolution: the size of its DC, the four quarters where they belong.
 // The layered projection leaves the window at its size.
 TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
-  SetDpi(144);
-  UnawareTargetProcess target;
-  ASSERT_TRUE(target.Start()) << "no unaware target window";
-  PanelProcess app;
-  ASSERT_TRUE(app.Start());
-  Sight physical = Physical(target.window), own = Own(target.window);
+  UnawareScene scene;
+  ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
+  PanelProcess &app = scene.app;
+  const Sight &physical = scene.physical, &own = scene.own;
+  HWND target = scene.target.window;
   SIZE sizeOwn = SizeOf(own.window);
-  ASSERT_TRUE(app.PointAt(CentreOf(target.window)));
+  ASSERT_TRUE(app.PointAt(CentreOf(target)));
   app.Pin(true);
-  bool wine10 = WineMajorVersion() == 10;
   const struct {
     double fx, fy;
   } samples[] = {{0.2, 0.25}, {0.8, 0.25}, {0.2, 0.8}, {0.8, 0.8}, {0.6, 0.6}, {0.95, 0.94}};
+  const int kSamples = sizeof samples / sizeof samples[0];
   for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT, IDC_ALPHAPRINTWINDOW, IDC_PRINTWINDOW,
                      IDC_PRINTWINDOW_M, IDC_WM_PRINT}) {
     PutTextOnClipboard("before");
@@ -341,32 +311,31 @@ TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
     ASSERT_TRUE(picture.present) << method;
     EXPECT_EQ(picture.size.cx, sizeOwn.cx) << method;
     EXPECT_EQ(picture.size.cy, sizeOwn.cy) << method;
-    // Under Wine only the screen copies' pixels are known (the marks below).
-    if (OnMeasuredWine() && method != IDC_BITBLT && method != IDC_BITBLT_CAPTUREBLT) continue;
-    int wineDiffers = 0;
+    bool printed = method == IDC_PRINTWINDOW || method == IDC_PRINTWINDOW_M || method == IDC_WM_PRINT;
+    bool blank = printed && WineDiffers(kPrintAcrossProcesses);
+    bool physicalReads = !printed && WineDiffers(kUnawareDcInPhysicalPixels);
+    bool mayBeTorn = method == IDC_ALPHAPRINTWINDOW && WineDiffers(kAlphaPrintMayBeTorn);
+    int alike = 0, readElsewhere = 0;
+    std::string unlike;
     for (const auto &s : samples) {
       POINT at = AtFraction(own, s.fx, s.fy);
       COLORREF expected = PatternAt(own, at);
-      if (wine10) {
-        COLORREF wine = Wine10ReadOfOwnPoint(physical, at);
-        wineDiffers += wine != expected;
-        expected = wine;
+      if (physicalReads) {
+        COLORREF read = PhysicalReadOfOwnPoint(physical, at);
+        readElsewhere += read != expected;
+        expected = read;
       }
-      EXPECT_EQ(picture.at(at.x, at.y), expected) << method << " at " << s.fx << "," << s.fy;
+      if (blank) expected = RGB(0, 0, 0);
+      if (picture.at(at.x, at.y) == expected)
+        ++alike;
+      else
+        unlike += " " + std::to_string(at.x) + "," + std::to_string(at.y);
     }
-    if (wine10) EXPECT_GT(wineDiffers, 0) << method << ": Wine 10 copies as Windows does";
+    EXPECT_GE(alike, mayBeTorn ? (kSamples + 1) / 2 : kSamples) << method << ", unlike at" << unlike;
+    if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no sample tells the two ways of reading apart";
   }
-  if (OnMeasuredWine()) {
-    NoteWineDifference("WM_PRINT and PrintWindow of another process's window",
-                       "Wine 8 and 10 cannot print across processes: only the pictures' sizes "
-                       "are checked");
-    NoteWineDifference("AlphaPrintWindow's picture of another process's window",
-                       "Wine 8 and 10 may copy the window half repainted after its re-layering "
-                       "(the atlas's mark): only the picture's size is checked");
-  }
-  if (wine10) NoteWineDifference("copies of a DPI-unaware window's own DC", kWine10UnawareDc);
   app.Click(IDC_UPDATELAYERED);
-  SIZE after = SizeOf(Physical(target.window).window);
+  SIZE after = SizeOf(Physical(target).window);
   EXPECT_EQ(after.cx, SizeOf(physical.window).cx);
   EXPECT_EQ(after.cy, SizeOf(physical.window).cy);
   EXPECT_EQ(app.Close(), 0u);

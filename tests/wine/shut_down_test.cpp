@@ -5,7 +5,7 @@
 #include "tests/wine/in_process.h"
 
 #include "core/panel_state.h"
-#include "tests/wine/gdi_count.h"
+#include "tests/wine/object_count.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 
 #include <string>
 
-#include "tests/wine/gdi_count.h"
+#include "tests/wine/files.h"
+#include "tests/wine/object_count.h"
 
 namespace {
 
@@ -19,32 +20,12 @@ using Soak = InProcessTest;
 
 void Tick(const InProcessPanel &app) { SendMessageA(app.panel(), WM_TIMER, IDT_PROBE, 0); }
 
-std::string WriteFileIn(const char *name, const std::string &bytes) {
-  char dir[MAX_PATH];
-  GetTempPathA(MAX_PATH, dir);
-  std::string path = std::string(dir) + name;
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
-  DWORD written = 0;
-  WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, 0);
-  CloseHandle(f);
-  return path;
-}
-
 // The soak's rounds are divided by LUMIPANE_SOAK_DIVISOR where it is set:
 // the test run sets it where 32-bit programs run through an emulator.
 int SoakDivisor() {
   const char *divisor = getenv("LUMIPANE_SOAK_DIVISOR");
   int n = divisor ? atoi(divisor) : 1;
   return n > 0 ? n : 1;
-}
-
-HDROP MakeDrop(const std::string &path) {
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + path.size() + 2);
-  DROPFILES *drop = static_cast<DROPFILES *>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), path.c_str(), path.size());
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
 }
 
 TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
@@ -62,10 +43,9 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
                          POINT{1200, 950}};
   const int methods[] = {IDC_PRINTWINDOW, IDC_WM_PRINT, IDC_BITBLT, IDC_BITBLT_CAPTUREBLT,
                          IDC_UPDATELAYERED, IDC_PRINTWINDOW_M, IDC_ALPHAPRINTWINDOW};
-  char bitmap[] = "BM\x46\0\0\0\0\0\0\0\x36\0\0\0(\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0"
-                  "\x10\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\0\0\0\xff\xff\0\0\0\xff\0\0\0\0\xff\0\0";
-  const std::string good = WriteFileIn("soak-good.bmp", std::string(bitmap, sizeof bitmap - 1));
-  const std::string bad = WriteFileIn("soak-bad.bmp", "not a bitmap at all");
+  const std::string good = TestFolder() + "soak-good.bmp", bad = TestFolder() + "soak-bad.bmp";
+  WriteBytes(good, BitmapFileBytes(RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)));
+  WriteBytes(bad, "not a bitmap at all");
 
   auto round = [&](int ticks, int captures, int drops) {
     for (int i = 0; i < ticks; ++i) {
@@ -74,12 +54,12 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
     }
     SetCursorPos(stops[0].x, stops[0].y);
     Tick(app);
-    SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_CHECKED, 0);
+    app.Pin(true);
     for (int i = 0; i < captures; ++i)
       for (int method : methods) app.Command(method);
     for (int i = 0; i < drops; ++i)
-      SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(i % 2 ? bad : good)), 0);
-    SendMessageA(app.Control(IDC_HWND_FIXED), BM_SETCHECK, BST_UNCHECKED, 0);
+      SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({i % 2 ? bad : good})), 0);
+    app.Pin(false);
   };
   auto keyColours = [&](int changes) {
     // F9 held: every tick takes a new key brush; the frame switches between

@@ -23,11 +23,11 @@ TEST_F(StylesInProcess, ClickWritesTheClassBit) {
   } rows[] = {{IDC_CS_CLASSDC, CS_CLASSDC}, {IDC_CS_OWNDC, CS_OWNDC}, {IDC_CS_PARENTDC, CS_PARENTDC}};
   for (const auto &row : rows) {
     DWORD before = GetClassLongA(target, GCL_STYLE);
-    SendMessageA(app.Control(row.id), BM_CLICK, 0, 0);
+    app.Click(row.id);
     EXPECT_EQ(GetClassLongA(target, GCL_STYLE), before | row.bit) << row.id;
     Pump(250);
-    EXPECT_EQ(SendMessageA(app.Control(row.id), BM_GETCHECK, 0, 0), BST_CHECKED);
-    SendMessageA(app.Control(row.id), BM_CLICK, 0, 0);
+    EXPECT_EQ(app.Checked(row.id), BST_CHECKED);
+    app.Click(row.id);
     EXPECT_EQ(GetClassLongA(target, GCL_STYLE), before) << row.id;
   }
   DestroyWindow(target);
@@ -40,7 +40,7 @@ TEST_F(StylesInProcess, MenuMarksMirrorTheTargetsBits) {
   EXPECT_TRUE(WaitUntil([&] { return GetMenuState(menu, IDM_WS_EX_TRANSPARENT, MF_BYCOMMAND) & MF_CHECKED; }));
   EXPECT_TRUE(GetMenuState(menu, IDM_WS_EX_COMPOSITED, MF_BYCOMMAND) & MF_CHECKED);
   EXPECT_FALSE(GetMenuState(menu, IDM_WS_EX_LAYERED, MF_BYCOMMAND) & MF_CHECKED);
-  SendMessageA(app.Control(IDC_WS_EX_TRANSPARENT), BM_CLICK, 0, 0);
+  app.Click(IDC_WS_EX_TRANSPARENT);
   EXPECT_TRUE(WaitUntil([&] { return !(GetMenuState(menu, IDM_WS_EX_TRANSPARENT, MF_BYCOMMAND) & MF_CHECKED); }));
   DestroyWindow(target);
 }

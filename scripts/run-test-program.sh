@@ -12,16 +12,17 @@
 # environment, not the program under test, so it is said and the program is
 # started once more; a run that got as far as a test is never repeated.
 set -uo pipefail
+source "$(dirname "$0")/lib.sh"
 : "${WINEPREFIX:?run through scripts/wine-lane.sh}" "${DISPLAY:?run through scripts/wine-lane.sh}"
 export WINEDEBUG=${WINEDEBUG:--all}
 filter=(${LUMIPANE_TEST_FILTER:+"--gtest_filter=$LUMIPANE_TEST_FILTER"})
 out=$(mktemp -p "${LUMIPANE_SESSION_TMP:-/tmp}")  # the lane removes its folder
 for attempt in 1 2; do
   start=$SECONDS
-  /usr/lib/wine/wine64 "$@" "${filter[@]}" >"$out" 2>&1 </dev/null
+  "$wine" "$@" "${filter[@]}" >"$out" 2>&1 </dev/null
   status=$?
   if ((status == 0)) || [ -s "$out" ] || ((attempt == 2)); then break; fi
-  echo "wine-run: $1 ended with status $status after $((SECONDS - start)) s without printing anything; starting it again"
+  echo "run-test-program: $1 ended with status $status after $((SECONDS - start)) s without printing anything; starting it again"
 done
 cat "$out"
 rm -f "$out"

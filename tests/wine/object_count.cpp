@@ -1,4 +1,4 @@
-#include "tests/wine/gdi_count.h"
+#include "tests/wine/object_count.h"
 
 #include "tests/wine/harness.h"
 
@@ -21,15 +21,7 @@ bool WindowSystemObject(HGDIOBJ object, DWORD type) {
 unsigned CountGdiObjects() {
   DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   if (counted) return counted;
-  bool windowSystemKeepsOwn = WineMajorVersion() == 10;
-  if (windowSystemKeepsOwn)
-    NoteWineDifference("GDI objects counted",
-                       "Wine 10 keeps its window surfaces' bitmaps and regions in the process's "
-                       "table, frees no shape region when its window goes "
-                       "(window_surface_release), and a font for every thread that has run a "
-                       "modal dialog (a bare DialogBoxParam on a new thread each time leaves one "
-                       "font more each time): DIB sections, 1-bit bitmaps, regions and fonts "
-                       "are not counted");
+  bool windowSystemKeepsOwn = WineDiffers(kWindowSystemGdiObjects);
   unsigned live = 0;
   for (UINT_PTR index = 1; index < 0x10000; ++index) {
     HGDIOBJ object = reinterpret_cast<HGDIOBJ>(index);

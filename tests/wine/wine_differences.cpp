@@ -1,0 +1,127 @@
+#include "tests/wine/wine_differences.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "tests/wine/harness.h"
+
+namespace {
+
+struct Entry {
+  WineDifference id;
+  const char *what;
+  const char *why;
+  int versions[2];  // the Wine major versions it was measured on; 0: none
+};
+
+const Entry kTable[] = {
+    {kDefaultHitTestAcrossProcesses, "default hit-test of another process's window",
+     "DefWindowProc refuses WM_NCHITTEST across processes and answers HTNOWHERE; Windows "
+     "computes it from the window's styles",
+     {8, 10}},
+    {kPrintAcrossProcesses, "WM_PRINT and PrintWindow of another process's window",
+     "Wine cannot print across processes: nothing is drawn into the picture, which stays "
+     "black (the in-process tests check what the calls draw)",
+     {8, 10}},
+    {kUpdateLayeredAcrossProcesses, "UpdateLayeredWindow on another process's window",
+     "Wine keeps a window's surface in its own process and refuses the call",
+     {8, 10}},
+    {kPrintedWithoutFrame, "frame in WM_PRINT and PrintWindow pictures",
+     "Wine draws no frame and puts the client's content at the picture's origin",
+     {8, 10}},
+    {kPrintedWithoutChildren, "PrintWindow of a top-level window with children",
+     "Wine prints only the top-level window's own client content, at the origin, so the "
+     "child's part shows the parent's colour",
+     {8, 10}},
+    {kAlphaPrintMayBeTorn, "AlphaPrintWindow's picture of another process's window",
+     "Wine paints a window into its own process's surface and hands that to the display only "
+     "when the process next waits, and another process reads the display: the copy that "
+     "follows the re-layering's repaint may hold the window half repainted (Wine 8: 97 to "
+     "100 % alike; Wine 10, once in 19 runs: a child control's parent repainted and the child "
+     "not yet), so the copy is held to mostly the window's picture, not to all of it",
+     {8, 10}},
+    {kChildDcAcrossProcesses, "pixel through a child window's DC in another process",
+     "Wine 8 gives GetPixel CLR_INVALID on GetWindowDC of another process's child window; "
+     "top-level windows read fine",
+     {8, 0}},
+    {kWindowSystemGdiObjects, "GDI objects counted",
+     "Wine 10 keeps its window surfaces' bitmaps and regions in the process's table, frees no "
+     "shape region when its window goes (window_surface_release), and a font for every "
+     "thread that has run a modal dialog (a bare DialogBoxParam on a new thread each time "
+     "leaves one font more each time): DIB sections, 1-bit bitmaps, regions and fonts are not "
+     "counted",
+     {10, 0}},
+    {kRingLeftEdgeCut, "the ring's left edge on the screen",
+     "Wine 10 turns a window region into the X shape through a 1-bit mask, and inverts the "
+     "mask of a rectangle that lies within one 8-pixel column (set_surface_shape_rect): the "
+     "ring's 3-pixel left edge is cut away and shows what lies behind; a bare region-shaped "
+     "#32770 popup reads the same (left edge the desktop's colour, top edge the brush's)",
+     {10, 0}},
+    {kPanelDpiAwarenessV1, "the panel's DPI awareness",
+     "the panel's window gets per-monitor awareness version 1, not the V2 of its manifest: "
+     "Wine 8 makes every process per-monitor aware (version 1) before it reads the manifest, "
+     "unless HKCU\\Control Panel\\Desktop DpiScalingVer is set, and knows no V2; Wine 10's "
+     "server gives every per-monitor aware top-level window its default context, version 1 "
+     "(create_window): a bare program made V2 reads its thread's context as V2 (0x22) and its "
+     "own new window's as V1 (0x12)",
+     {8, 10}},
+    {kUnawareWindowDrawnUnscaled, "a DPI-unaware window on a scaled display",
+     "Wine 8 draws an unaware window unscaled, at its 96-dpi size, and gives other processes "
+     "its rectangle mapped to the dpi its desktop started with; a test's desktop starts at 96 "
+     "dpi, so the window's physical size is its own (with a desktop started at 144 dpi the "
+     "rectangle grows by 1.5 and no longer matches the window on the display)",
+     {8, 0}},
+    {kUnawareDcInPhysicalPixels, "a DPI-unaware window's own DC",
+     "Wine 10 addresses an unaware window's DC in physical pixels within its own-space clip "
+     "box: the server gives the DC the window's 96-dpi visible region and origin (win32u "
+     "set_visible_region), as Windows does, but winex11 reads the window's X window, which "
+     "has the physical size, at the DC's coordinates unscaled (X11DRV_GetImage), so a point "
+     "of the DC's own space reads the physical pixel at the same offset",
+     {10, 0}},
+};
+static_assert(sizeof kTable / sizeof kTable[0] == kWineDifferenceCount, "one entry each");
+
+// The test that last printed each mark, so that a mark is printed once a test.
+const ::testing::TestInfo *gPrintedIn[kWineDifferenceCount];
+
+const ::testing::TestInfo *CurrentTest() {
+  return ::testing::UnitTest::GetInstance()->current_test_info();
+}
+
+bool WindowsValuesAsked() {
+  const char *asked = getenv("LUMIPANE_WINDOWS_VALUES");
+  return asked && strcmp(asked, "1") == 0;
+}
+
+class MarkOnFailure : public ::testing::EmptyTestEventListener {
+  void OnTestPartResult(const ::testing::TestPartResult &result) override {
+    if (!result.failed()) return;
+    for (const Entry &entry : kTable)
+      if (CurrentTest() && gPrintedIn[entry.id] == CurrentTest())
+        printf("[ KNOWN WINE DIFFERENCE ] this test checks Wine's value for \"%s\": where this "
+               "Wine now gives Windows' value, the mark can go\n",
+               entry.what);
+  }
+};
+
+}  // namespace
+
+bool WineDiffers(WineDifference difference) {
+  const Entry &entry = kTable[difference];
+  int wine = WineMajorVersion();
+  if (wine == 0 || WindowsValuesAsked()) return false;
+  if (wine != entry.versions[0] && wine != entry.versions[1]) return false;
+  if (gPrintedIn[difference] != CurrentTest()) {
+    printf("[ KNOWN WINE DIFFERENCE ] %s: %s\n", entry.what, entry.why);
+    ::testing::Test::RecordProperty("wine_difference", entry.what);
+    gPrintedIn[difference] = CurrentTest();
+  }
+  return true;
+}
+
+void ReportMarksOnFailure() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new MarkOnFailure);
+}

@@ -1,0 +1,36 @@
+// Every place where a Wine these tests run on was measured to differ from
+// Windows, in one table (wine_differences.cpp): what differs, why, and on
+// which Wine versions. A test asks WineDiffers() where it checks such a
+// value, then asserts the value that Wine was measured to give, or else
+// Windows' value. So a mark never hides a check: where a Wine starts to
+// agree with Windows, the test fails there and says that the mark can go.
+//
+// With LUMIPANE_WINDOWS_VALUES=1 in the environment no entry holds, and the
+// tests assert Windows' values everywhere: under Wine such a run fails
+// exactly at the table's entries.
+#pragma once
+
+enum WineDifference {
+  kDefaultHitTestAcrossProcesses,
+  kPrintAcrossProcesses,
+  kUpdateLayeredAcrossProcesses,
+  kPrintedWithoutFrame,
+  kPrintedWithoutChildren,
+  kAlphaPrintMayBeTorn,
+  kChildDcAcrossProcesses,
+  kWindowSystemGdiObjects,
+  kRingLeftEdgeCut,
+  kPanelDpiAwarenessV1,
+  kUnawareWindowDrawnUnscaled,
+  kUnawareDcInPhysicalPixels,
+  kWineDifferenceCount
+};
+
+// Whether the entry holds on the running system: a Wine of one of the
+// versions it was measured on. When it does, the mark is printed, once per
+// test, and a failure later in the test names it.
+bool WineDiffers(WineDifference difference);
+
+// Makes a failed check in a test that used a mark say which mark, so that a
+// Wine that now agrees with Windows is seen as such; main() installs it.
+void ReportMarksOnFailure();
