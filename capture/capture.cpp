@@ -12,10 +12,10 @@ const UINT kPrintAll = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDRE
 
 // Makes the buffer for a capture of the target's size in its own DPI space:
 // the size of its window DC, and of what it paints when asked to print
-// itself. On a scaled display a window that is not DPI aware is captured
-// at its own resolution, as it draws itself, not as the system stretches it. Returns false when
-// no bitmap of that size could be made (a window too large for a bitmap, an
-// exhausted GDI heap). A target of zero width or height gets no bitmap: the
+// itself. On a scaled display a window that is not DPI aware is captured at
+// its own resolution, as it draws itself, not as the system stretches it.
+// Returns false when no bitmap of that size could be made (a window too
+// large for a bitmap, an exhausted GDI heap). A target of zero width or height gets no bitmap: the
 // system would hand out its stock 1x1 bitmap, which is never to be deleted
 // nor given away.
 bool MakeCapture() {

@@ -27,15 +27,18 @@ rerun=$?
 check "one test re-run alone passes" [ $rerun -eq 0 ]
 check "one test re-run alone runs only it" grep -q '\[==========\] 1 test from 1 test suite ran' "$out/one.log"
 
-# A whole run, in a session of its own as a terminal would start it.
-setsid scripts/test.sh >"$out/run.log" 2>&1 </dev/null &
+# A whole run, in a session of its own as a terminal would start it. A
+# script starts its background commands with SIGINT ignored, and a shell
+# cannot trap a signal ignored on entry: the run gets it back as a terminal
+# leaves it.
+setsid env --default-signal=INT,QUIT scripts/test.sh >"$out/run.log" 2>&1 </dev/null &
 run=$!
 for _ in $(seq 900); do
   pgrep -f 'x86_64.lumipane[.]exe' >/dev/null && break
   sleep 1
 done
 sleep 5
-check "the first run's lanes are testing, a panel up" pgrep -f 'x86_64.lumipane[.]exe' 
+check "the first run's lanes are testing, a panel up" bash -c "pgrep -f 'x86_64.lumipane[.]exe' >/dev/null"
 start=$SECONDS
 scripts/test.sh >"$out/second.log" 2>&1
 second=$?

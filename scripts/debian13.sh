@@ -63,5 +63,6 @@ exec unshare --mount --propagation private --fork bash -euc '
   mount --bind "$checkout" "$root$checkout"
   cd "$root$checkout"
   exec chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    ${DISPLAY:+DISPLAY=$DISPLAY} ${LUMIPANE_RUN_LOCK:+LUMIPANE_RUN_LOCK=$LUMIPANE_RUN_LOCK} bash -c "cd \"\$0\" && exec \"\$@\"" "$checkout" "$@"
+    ${DISPLAY:+DISPLAY=$DISPLAY} ${LUMIPANE_RUN_LOCK:+LUMIPANE_RUN_LOCK=$LUMIPANE_RUN_LOCK} \
+    ${LUMIPANE_WINDOWS_VALUES:+LUMIPANE_WINDOWS_VALUES=$LUMIPANE_WINDOWS_VALUES} bash -c "cd \"\$0\" && exec \"\$@\"" "$checkout" "$@"
 ' debian13 "$root" "$checkout" "$@"

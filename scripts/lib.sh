@@ -106,13 +106,14 @@ end_jobs() {
   local job sessions tenths
   ((${#jobs_started[@]})) || return 0
   sessions=$(IFS=,; echo "${jobs_started[*]}")
-  for job in "${jobs_started[@]}"; do kill -TERM -- "-$job" 2>/dev/null; done
+  # Each may have ended already: nothing here fails the script that ends.
+  for job in "${jobs_started[@]}"; do kill -TERM -- "-$job" 2>/dev/null || true; done
   for tenths in $(seq 300); do
     pgrep -s "$sessions" >/dev/null || break
     sleep 0.1
   done
-  pkill -KILL -s "$sessions" 2>/dev/null
-  wait 2>/dev/null
+  pkill -KILL -s "$sessions" 2>/dev/null || true
+  wait 2>/dev/null || true
   jobs_started=()
   end_strays
 }
@@ -123,11 +124,11 @@ end_jobs() {
 end_strays() {
   local prefix proc root
   for prefix in "$lumipane_cache"/prefix-*; do
-    [ -d "$prefix" ] && WINEPREFIX=$prefix "$wineserver" -k >/dev/null 2>&1
+    [ -d "$prefix" ] && { WINEPREFIX=$prefix "$wineserver" -k >/dev/null 2>&1 || true; }
   done
   root=$(realpath -m "${LUMIPANE_DEBIAN13_ROOT:-$lumipane_cache/debian13-root}")
   for proc in /proc/[0-9]*; do
-    [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -KILL "${proc#/proc/}" 2>/dev/null
+    [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && { kill -KILL "${proc#/proc/}" 2>/dev/null || true; }
   done
   return 0
 }

@@ -4,8 +4,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <memory>
-
 const char kAtlasSwitch[] = "--atlas";
 const char kHungTargetSwitch[] = "--hung-target";
 
@@ -89,7 +87,7 @@ struct Scene {
   HWND target = 0;
   POINT pinAt = {0, 0};     // where the cursor finds the target
   HWND other = 0;           // the scene's other window of this process, if any
-  std::shared_ptr<ChildProcess> process;  // the target's own process, if any
+  PROCESS_INFORMATION process = {};  // the target's own process, if any
 };
 
 Scene OnTarget(HWND target) {
@@ -200,13 +198,15 @@ BOOL CALLBACK FindShownWindow(HWND window, LPARAM lParam) {
 
 Scene InProcessOfItsOwn(const std::string &commandLine, const char *className) {
   Scene s;
-  s.process = std::make_shared<ChildProcess>();
-  ::testing::AssertionResult started = s.process->Start(0, commandLine);
-  if (!started) {
-    ADD_FAILURE() << started.message();
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  std::vector<char> line(commandLine.begin(), commandLine.end());
+  line.push_back('\0');
+  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &s.process)) {
+    ADD_FAILURE() << "could not start " << commandLine << ": error " << GetLastError();
     return s;
   }
-  ShownWindow search = {s.process->pid(), className, 0};
+  ShownWindow search = {s.process.dwProcessId, className, 0};
   WaitUntil([&] {
     EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
     return search.found != 0;
@@ -239,8 +239,13 @@ Scene Notepad() {
 }
 
 void TakeDown(Scene &s) {
-  if (s.process) {
-    s.process->End(s.target, 3000);
+  if (s.process.hProcess) {
+    if (s.target) PostMessageA(s.target, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(s.process.hProcess, 3000) == WAIT_TIMEOUT)
+      TerminateProcess(s.process.hProcess, 0);
+    WaitForSingleObject(s.process.hProcess, 10000);
+    CloseHandle(s.process.hProcess);
+    CloseHandle(s.process.hThread);
   } else {
     DestroyWindow(s.target);
   }
@@ -326,7 +331,7 @@ double MillisecondsSince(LARGE_INTEGER start) {
 // The scene's own process ended, so that a panel blocked on its window
 // goes on; then waits until the panel answers again.
 void Unblock(const PanelProcess &app, Scene &s) {
-  if (s.process) s.process->End(0, 0);
+  if (s.process.hProcess) TerminateProcess(s.process.hProcess, 0);
   WaitUntil([&] {
     DWORD_PTR answer;
     return SendMessageTimeoutA(app.panel(), WM_NULL, 0, 0, SMTO_NORMAL, 100, &answer) != 0;
