@@ -57,12 +57,16 @@ TEST_F(Capture, SecondCaptureReplacesTheFirstOnTheClipboard) {
   DestroyWindow(target);
 }
 
+// The default WM_PRINT sends WM_PRINTCLIENT with the panel's DC, a handle
+// that is no good in the target's process, so the client stays black on
+// every system; PrintWindow has the window paint itself on Windows.
 TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
   TargetOptions o;
   HWND target = app.PinnedTarget(o);
   POINT client = ClientOffset(target);
-  COLORREF printed = WineDiffers(kPrintAcrossProcesses) ? RGB(0, 0, 0) : o.colour;
   for (int method : {IDC_WM_PRINT, IDC_PRINTWINDOW, IDC_PRINTWINDOW_M}) {
+    bool painted = method != IDC_WM_PRINT && !WineDiffers(kPrintAcrossProcesses);
+    COLORREF printed = painted ? o.colour : RGB(0, 0, 0);
     PutTextOnClipboard("before");
     app.Click(method);
     ClipboardPicture picture = app.ReadCapture();

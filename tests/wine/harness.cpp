@@ -38,7 +38,6 @@ int WineMajorVersion() { return atoi(WineVersion().c_str()); }
 
 bool RunningOnWine() { return WineMajorVersion() != 0; }
 
-
 std::string TextOf(HWND window) {
   char text[2048] = "";
   DWORD_PTR length = 0;

@@ -128,7 +128,6 @@ class ChildProcess {
   // then the process ended if it is still running.
   void End(HWND window, DWORD waitMs);
   DWORD pid() const { return info_.dwProcessId; }
-  bool started() const { return info_.hProcess != 0; }
 
  private:
   PROCESS_INFORMATION info_ = {};

@@ -122,10 +122,14 @@ TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {
 class UnawareTargetProcess {
  public:
   ~UnawareTargetProcess() { process_.End(window, 5000); }
-  bool Start() {
-    if (!process_.Start(0, "\"" + ThisProgram() + "\" " + kUnawareTargetSwitch)) return false;
-    return WaitUntil([&] { return (window = FindWindowA(0, "LUMIPANE unaware target")) != 0; },
-                     10000);
+  ::testing::AssertionResult Start() {
+    ::testing::AssertionResult started =
+        process_.Start(0, "\"" + ThisProgram() + "\" " + kUnawareTargetSwitch);
+    if (!started) return started;
+    if (WaitUntil([&] { return (window = FindWindowA(0, "LUMIPANE unaware target")) != 0; },
+                  10000))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no window \"LUMIPANE unaware target\" within 10 s";
   }
   HWND window = 0;
 
@@ -140,7 +144,7 @@ class UnawareTargetProcess {
 TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   SetDpi(144);
   UnawareTargetProcess target;
-  ASSERT_TRUE(target.Start()) << "no unaware target window";
+  ASSERT_TRUE(target.Start());
   RECT physical;
   GetWindowRect(target.window, &physical);
   SIZE logical = {kUnawareTargetRect.right - kUnawareTargetRect.left,
@@ -246,7 +250,7 @@ struct UnawareScene {
 
 void StartUnawareScene(UnawareScene &scene) {
   ASSERT_NO_FATAL_FAILURE(SetDpi(144));
-  ASSERT_TRUE(scene.target.Start()) << "no unaware target window";
+  ASSERT_TRUE(scene.target.Start());
   ASSERT_TRUE(scene.app.Start());
   scene.physical = Physical(scene.target.window);
   scene.own = Own(scene.target.window);
@@ -311,8 +315,10 @@ TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
     ASSERT_TRUE(picture.present) << method;
     EXPECT_EQ(picture.size.cx, sizeOwn.cx) << method;
     EXPECT_EQ(picture.size.cy, sizeOwn.cy) << method;
+    // WM_PRINT's client stays black on every system (another process's
+    // window cannot draw into the panel's DC); PrintWindow's on Wine.
     bool printed = method == IDC_PRINTWINDOW || method == IDC_PRINTWINDOW_M || method == IDC_WM_PRINT;
-    bool blank = printed && WineDiffers(kPrintAcrossProcesses);
+    bool blank = method == IDC_WM_PRINT || (printed && WineDiffers(kPrintAcrossProcesses));
     bool physicalReads = !printed && WineDiffers(kUnawareDcInPhysicalPixels);
     bool mayBeTorn = method == IDC_ALPHAPRINTWINDOW && WineDiffers(kAlphaPrintMayBeTorn);
     int alike = 0, readElsewhere = 0;

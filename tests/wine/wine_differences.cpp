@@ -22,9 +22,10 @@ const Entry kTable[] = {
      "DefWindowProc refuses WM_NCHITTEST across processes and answers HTNOWHERE; Windows "
      "computes it from the window's styles",
      {8, 10}},
-    {kPrintAcrossProcesses, "WM_PRINT and PrintWindow of another process's window",
-     "Wine cannot print across processes: nothing is drawn into the picture, which stays "
-     "black (the in-process tests check what the calls draw)",
+    {kPrintAcrossProcesses, "PrintWindow of another process's window",
+     "Wine never has another process's window paint into a DC: the picture stays black, where "
+     "Windows has the window paint itself into it (PrintWindow's page: the owning application "
+     "renders the image); the in-process tests check what the call draws",
      {8, 10}},
     {kUpdateLayeredAcrossProcesses, "UpdateLayeredWindow on another process's window",
      "Wine keeps a window's surface in its own process and refuses the call",
