@@ -37,7 +37,10 @@ add_executable(unit_tests
   tests/unit/resources_test.cpp
   tests/unit/bitmap_file_test.cpp
   tests/unit/atlas_verdict_test.cpp
-  tests/atlas/verdict.cpp
+  tests/unit/atlas_table_test.cpp
+  tests/unit/sheet_layout_test.cpp
+  tests/unit/atlas_options_test.cpp
+  ${ATLAS_PORTABLE_SOURCES}
 )
 target_link_libraries(unit_tests PRIVATE lumipane_portable GTest::gtest_main)
 target_compile_definitions(unit_tests PRIVATE LUMIPANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

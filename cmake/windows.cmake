@@ -33,6 +33,20 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
                       -Wl,--major-os-version,5 -Wl,--minor-os-version,1)
 endif()
 
+# The atlas: a console program beside the panel that drives it and writes
+# what each capture method gives on the system it runs on.
+configure_file(resources/lumipane-atlas.manifest.in ${CMAKE_BINARY_DIR}/lumipane-atlas.manifest @ONLY)
+set_source_files_properties(resources/lumipane-atlas.rc PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_BINARY_DIR}/lumipane-atlas.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico")
+add_executable(lumipane-atlas ${ATLAS_WIN32_SOURCES} ${ATLAS_PORTABLE_SOURCES}
+               resources/lumipane-atlas.rc)
+target_include_directories(lumipane-atlas PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources
+                           ${CMAKE_BINARY_DIR})
+target_compile_options(lumipane-atlas PRIVATE ${LEAN_COMPILE} ${WARNINGS} -Werror)
+target_link_options(lumipane-atlas PRIVATE ${LEAN_LINK})
+target_link_libraries(lumipane-atlas PRIVATE user32 gdi32 kernel32 ole32 windowscodecs uuid)
+add_dependencies(lumipane-atlas lumipane)
+
 option(LUMIPANE_WINE_TESTS "Build the tests that run under Wine" OFF)
 if(LUMIPANE_WINE_TESTS)
   include(cmake/wine-tests.cmake)

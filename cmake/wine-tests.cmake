@@ -7,7 +7,8 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 set(TEST_LINK -static -static-libgcc -static-libstdc++)
 
-add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp tests/wine/atlas.cpp tests/atlas/verdict.cpp)
+add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp
+            tests/wine/files.cpp)
 target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(wine_harness PUBLIC gtest user32 gdi32 kernel32 shell32 comctl32)
 
@@ -46,13 +47,13 @@ suites_of_files(WINE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SOURCES})
 list(TRANSFORM WINE_E2E_SOURCES PREPEND tests/wine/)
 list(TRANSFORM WINE_IN_PROCESS_SOURCES PREPEND tests/wine/)
 
-add_executable(wine_e2e tests/wine/main.cpp ${WINE_E2E_SOURCES})
+# The end-to-end tests read the atlas program's figures with its own reader.
+add_executable(wine_e2e tests/wine/main.cpp ${WINE_E2E_SOURCES} ${ATLAS_PORTABLE_SOURCES})
 target_link_libraries(wine_e2e PRIVATE wine_harness)
 target_link_options(wine_e2e PRIVATE ${TEST_LINK})
-add_dependencies(wine_e2e lumipane)
+add_dependencies(wine_e2e lumipane lumipane-atlas)
 
 add_executable(wine_in_process tests/wine/main.cpp tests/wine/in_process.cpp tests/wine/object_count.cpp
-               tests/wine/files.cpp
                ${WINE_IN_PROCESS_SOURCES} resources/lumipane.rc)
 target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib)
 target_include_directories(wine_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# One system's capture atlas: the x86_64 test program drives the real panel
+# One system's capture atlas: the x86_64 atlas program drives the real panel
 # under the Wine found here (the machine's own, or the Debian 13 root's when
-# started through scripts/debian13.sh) on a private display, and writes the
-# atlas's figures and pictures into DIRECTORY.
+# started through scripts/debian13.sh) on a private display, reading what
+# the display showed from the X display, and writes the atlas into DIRECTORY.
 #   scripts/atlas-run.sh DIRECTORY
 set -euo pipefail
 cd "$(dirname "$0")/.."
 directory=$(realpath "$1")
 source scripts/wine-env.sh
 start_wine_session
-"$wine" build/x86_64/wine_e2e.exe --atlas "Z:$directory" </dev/null
+"$wine" build/x86_64/lumipane-atlas.exe --yes --display=x11 "Z:$directory" </dev/null

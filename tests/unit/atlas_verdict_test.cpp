@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tests/atlas/verdict.h"
+#include "atlas/verdict.h"
 
 namespace {
 

@@ -104,12 +104,17 @@ HWND FindTopLevel(const std::string &caption) {
 
 }  // namespace
 
-::testing::AssertionResult ChildProcess::Start(const char *path, const std::string &commandLine) {
+::testing::AssertionResult ChildProcess::Start(const char *path, const std::string &commandLine,
+                                               HANDLE output) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
+  if (output) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = output;
+  }
   std::vector<char> line(commandLine.begin(), commandLine.end());
   line.push_back('\0');
-  if (CreateProcessA(path, line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &info_))
+  if (CreateProcessA(path, line.data(), 0, 0, output != 0, 0, 0, 0, &startup, &info_))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "could not start " << commandLine << ": error "
                                        << GetLastError();

@@ -118,9 +118,11 @@ class ChildProcess {
   ChildProcess(const ChildProcess &) = delete;
   ChildProcess &operator=(const ChildProcess &) = delete;
   ~ChildProcess() { End(0, 0); }
-  // Starts commandLine (path 0: the program it names first); a failure
-  // says why.
-  ::testing::AssertionResult Start(const char *path, const std::string &commandLine);
+  // Starts commandLine (path 0: the program it names first), its standard
+  // output and error into output when given (an inheritable handle); a
+  // failure says why.
+  ::testing::AssertionResult Start(const char *path, const std::string &commandLine,
+                                   HANDLE output = 0);
   // Waits for the process to end, pumping meanwhile; its exit code, or
   // STILL_ACTIVE.
   DWORD WaitForExit(DWORD timeoutMs) const;

@@ -1,4 +1,4 @@
-#include "tests/atlas/verdict.h"
+#include "atlas/verdict.h"
 
 namespace {
 

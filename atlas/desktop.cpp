@@ -1,0 +1,176 @@
+#include "atlas/desktop.h"
+
+#include <string.h>
+
+namespace {
+
+// The program's recent placements of the cursor. Some systems echo a
+// placement back as a move of the mouse, and Wine's echo may arrive after
+// the next placement: a move that lands on a recent placement is an echo.
+const int kPlacesKept = 8;
+
+// What the watch knows: the hooks' only way back to the run.
+struct Watch {
+  HHOOK keyboard = 0, mouse = 0;
+  const char *why = "";
+  POINT placed[kPlacesKept] = {};
+  int nextPlace = 0;
+};
+Watch watch;
+
+bool RecentlyPlaced(POINT pt) {
+  for (const POINT &p : watch.placed)
+    if (p.x == pt.x && p.y == pt.y) return true;
+  return false;
+}
+
+void RememberPlace(POINT pt) {
+  watch.placed[watch.nextPlace] = pt;
+  watch.nextPlace = (watch.nextPlace + 1) % kPlacesKept;
+}
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+  const KBDLLHOOKSTRUCT *key = reinterpret_cast<const KBDLLHOOKSTRUCT *>(lParam);
+  if (code == HC_ACTION && key->vkCode == VK_ESCAPE) {
+    if (wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN) watch.why = "Esc was pressed";
+    return 1;
+  }
+  return CallNextHookEx(watch.keyboard, code, wParam, lParam);
+}
+
+// Input the program did not make itself: a click, or a move that is no
+// echo of a placement.
+LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
+  const MSLLHOOKSTRUCT *mouse = reinterpret_cast<const MSLLHOOKSTRUCT *>(lParam);
+  if (code == HC_ACTION && !(mouse->flags & LLMHF_INJECTED) &&
+      (wParam != WM_MOUSEMOVE || !RecentlyPlaced(mouse->pt)))
+    watch.why = "the mouse was moved by hand";
+  return CallNextHookEx(watch.mouse, code, wParam, lParam);
+}
+
+HANDLE CopyMemoryHandle(HANDLE source) {
+  SIZE_T size = GlobalSize(source);
+  const void *from = GlobalLock(source);
+  if (!from) return 0;
+  HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (void *to = copy ? GlobalLock(copy) : 0) {
+    memcpy(to, from, size);
+    GlobalUnlock(copy);
+  }
+  GlobalUnlock(source);
+  return copy;
+}
+
+// A copy the clipboard can take back, or 0 for a format whose handle is
+// not memory the system can copy.
+HANDLE CopyFormat(UINT format, HANDLE data) {
+  switch (format) {
+    case CF_BITMAP:
+    case CF_DSPBITMAP:
+      return CopyImage(data, IMAGE_BITMAP, 0, 0, 0);
+    case CF_ENHMETAFILE:
+    case CF_DSPENHMETAFILE:
+      return CopyEnhMetaFile(static_cast<HENHMETAFILE>(data), 0);
+    case CF_METAFILEPICT:   // holds a metafile handle inside
+    case CF_DSPMETAFILEPICT:
+    case CF_PALETTE:        // the system makes it again from a bitmap's colours
+    case CF_OWNERDISPLAY:
+      return 0;
+  }
+  if ((format >= CF_PRIVATEFIRST && format <= CF_PRIVATELAST) ||
+      (format >= CF_GDIOBJFIRST && format <= CF_GDIOBJLAST))
+    return 0;
+  return CopyMemoryHandle(data);
+}
+
+void FreeFormat(const KeptFormat &kept) {
+  if (kept.format == CF_BITMAP || kept.format == CF_DSPBITMAP)
+    DeleteObject(kept.copy);
+  else if (kept.format == CF_ENHMETAFILE || kept.format == CF_DSPENHMETAFILE)
+    DeleteEnhMetaFile(static_cast<HENHMETAFILE>(kept.copy));
+  else
+    GlobalFree(kept.copy);
+}
+
+// Another program may hold the clipboard for a moment.
+bool OpenTheClipboard() {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (OpenClipboard(0)) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+}  // namespace
+
+void Pump(DWORD ms) {
+  DWORD start = GetTickCount();
+  do {
+    MSG msg;
+    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    Sleep(5);
+  } while (GetTickCount() - start < ms);
+}
+
+bool StartWatch() {
+  HINSTANCE self = GetModuleHandleA(0);
+  POINT start;
+  GetCursorPos(&start);
+  RememberPlace(start);
+  watch.why = "";
+  watch.keyboard = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, self, 0);
+  watch.mouse = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, self, 0);
+  if (watch.keyboard && watch.mouse) return true;
+  EndWatch();
+  return false;
+}
+
+void EndWatch() {
+  if (watch.mouse) UnhookWindowsHookEx(watch.mouse);
+  if (watch.keyboard) UnhookWindowsHookEx(watch.keyboard);
+  watch.mouse = watch.keyboard = 0;
+}
+
+bool StopAsked() { return *watch.why != '\0'; }
+
+const char *WhyStopped() { return watch.why; }
+
+void PlaceCursor(POINT pt) {
+  RememberPlace(pt);
+  SetCursorPos(pt.x, pt.y);
+}
+
+KeptClipboard KeepClipboard() {
+  KeptClipboard kept;
+  if (!OpenTheClipboard()) return kept;
+  kept.opened = true;
+  for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {
+    HANDLE data = GetClipboardData(format);
+    HANDLE copy = data ? CopyFormat(format, data) : 0;
+    if (copy) kept.formats.push_back(KeptFormat{format, copy});
+  }
+  CloseClipboard();
+  return kept;
+}
+
+size_t PutClipboardBack(KeptClipboard &kept) {
+  size_t put = 0;
+  if (!kept.opened || !OpenTheClipboard()) {
+    for (const KeptFormat &f : kept.formats) FreeFormat(f);
+    kept.formats.clear();
+    return 0;
+  }
+  EmptyClipboard();
+  for (const KeptFormat &f : kept.formats) {
+    if (SetClipboardData(f.format, f.copy))
+      ++put;
+    else
+      FreeFormat(f);
+  }
+  CloseClipboard();
+  kept.formats.clear();
+  return put;
+}

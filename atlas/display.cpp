@@ -1,0 +1,139 @@
+#include "atlas/display.h"
+
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string>
+
+#include "atlas/desktop.h"
+
+namespace {
+
+BITMAPINFO TopDownInfo(int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// GetDIBits gives 0x00RRGGBB; the atlas keeps 0x00BBGGRR, as COLORREF does.
+uint32_t Swapped(uint32_t bgra) {
+  return ((bgra >> 16) & 0xFF) | (bgra & 0xFF00) | ((bgra & 0xFF) << 16);
+}
+
+bool ReadScreenDc(RECT rc, AtlasPicture *picture) {
+  int width = rc.right - rc.left, height = rc.bottom - rc.top;
+  HDC screen = GetDC(0);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BOOL copied = BitBlt(dc, 0, 0, width, height, screen, rc.left, rc.top, SRCCOPY | CAPTUREBLT);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(0, screen);
+  if (copied) *picture = PixelsOf(bitmap);
+  DeleteObject(bitmap);
+  return copied && !picture->empty();
+}
+
+// A Unix program started by Wine's CreateProcess gives no process handle
+// to wait on, so import writes under a temporary name, renamed when
+// complete. The file is named after the display and this process, since
+// several Wine sessions may share /tmp.
+std::string XReadFileName() {
+  std::string file = "/tmp/lumipane-atlas-display";
+  for (const char *c = getenv("DISPLAY"); c && *c; ++c)
+    if (isdigit(static_cast<unsigned char>(*c))) file += *c;
+  return file + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+         std::to_string(GetTickCount()) + ".ppm";
+}
+
+bool ReadPpm(const std::string &path, int width, int height, AtlasPicture *picture) {
+  FILE *ppm = fopen(path.c_str(), "rb");
+  if (!ppm) return false;
+  int w = 0, h = 0, depth = 0;
+  std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
+  bool read = fscanf(ppm, "P6 %d %d %d", &w, &h, &depth) == 3 && w == width && h == height &&
+              depth == 255 && fgetc(ppm) != EOF && fread(rgb.data(), 1, rgb.size(), ppm) == rgb.size();
+  fclose(ppm);
+  if (!read) return false;
+  picture->width = width;
+  picture->height = height;
+  picture->pixels.resize(static_cast<size_t>(width) * height);
+  for (size_t i = 0; i < picture->pixels.size(); ++i)
+    picture->pixels[i] = rgb[3 * i] | (rgb[3 * i + 1] << 8) | (rgb[3 * i + 2] << 16);
+  return true;
+}
+
+bool ReadXDisplay(RECT rc, AtlasPicture *picture) {
+  int width = rc.right - rc.left, height = rc.bottom - rc.top;
+  std::string file = XReadFileName();
+  std::string command = "Z:\\bin\\sh -c \"import -window root -crop " + std::to_string(width) +
+                        "x" + std::to_string(height) + "+" + std::to_string(rc.left) + "+" +
+                        std::to_string(rc.top) + " -depth 8 ppm:" + file + ".part && mv " + file +
+                        ".part " + file + "\"";
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process)) return false;
+  if (process.hProcess) CloseHandle(process.hProcess);
+  if (process.hThread) CloseHandle(process.hThread);
+  std::string dosFile = "Z:" + file;
+  for (char &c : dosFile)
+    if (c == '/') c = '\\';
+  bool written = WaitUntil(
+      [&] { return GetFileAttributesA(dosFile.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
+  bool read = written && ReadPpm(dosFile, width, height, picture);
+  DeleteFileA(dosFile.c_str());
+  return read;
+}
+
+}  // namespace
+
+const DisplaySource kScreenDc = {"screen DC", ReadScreenDc};
+const DisplaySource kXDisplay = {"X display", ReadXDisplay};
+
+AtlasPicture PixelsOf(HBITMAP bitmap) {
+  AtlasPicture picture;
+  BITMAP info;
+  if (!bitmap || GetObjectType(bitmap) != OBJ_BITMAP || !GetObjectA(bitmap, sizeof info, &info) ||
+      info.bmWidth <= 0 || info.bmHeight <= 0)
+    return picture;
+  BITMAPINFO request = TopDownInfo(info.bmWidth, info.bmHeight);
+  std::vector<uint32_t> bgra(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+  HDC screen = GetDC(0);
+  int rows = GetDIBits(screen, bitmap, 0, info.bmHeight, bgra.data(), &request, DIB_RGB_COLORS);
+  ReleaseDC(0, screen);
+  if (rows != info.bmHeight) return picture;
+  picture.width = info.bmWidth;
+  picture.height = info.bmHeight;
+  picture.pixels.resize(bgra.size());
+  for (size_t i = 0; i < bgra.size(); ++i) picture.pixels[i] = Swapped(bgra[i]);
+  return picture;
+}
+
+AtlasPicture DisplayArea(const DisplaySource &source, RECT rc) {
+  AtlasPicture whole;
+  whole.width = rc.right - rc.left;
+  whole.height = rc.bottom - rc.top;
+  if (whole.width <= 0 || whole.height <= 0) return AtlasPicture();
+  whole.pixels.assign(static_cast<size_t>(whole.width) * whole.height, kUnseen);
+  int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  RECT screen = {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                 top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  RECT seen;
+  if (!IntersectRect(&seen, &rc, &screen)) return whole;
+  AtlasPicture part;
+  if (!source.read(seen, &part)) return AtlasPicture();
+  for (int y = 0; y < part.height; ++y)
+    for (int x = 0; x < part.width; ++x)
+      whole.pixels[static_cast<size_t>(seen.top - rc.top + y) * whole.width + seen.left - rc.left + x] =
+          part.pixels[static_cast<size_t>(y) * part.width + x];
+  return whole;
+}

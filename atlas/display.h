@@ -1,0 +1,27 @@
+// Where the atlas reads what the display showed: one interface, two
+// sources. On Windows the screen DC, copied with CAPTUREBLT so that layered
+// windows are in it; under Wine, whose screen DC misses what windows show
+// through surfaces of their own, the X display itself, read by ImageMagick's
+// import.
+#pragma once
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include "atlas/cells.h"
+
+struct DisplaySource {
+  const char *name;  // as the atlas's files name it
+  // The pixels of rc, which lies on the screen; false when it could not be read.
+  bool (*read)(RECT rc, AtlasPicture *picture);
+};
+
+extern const DisplaySource kScreenDc;
+extern const DisplaySource kXDisplay;
+
+// The rectangle as the display shows it, kUnseen where it lies off the
+// screen; empty when the display could not be read.
+AtlasPicture DisplayArea(const DisplaySource &source, RECT rc);
+
+// A bitmap's pixels, as the atlas keeps them; empty when they could not be read.
+AtlasPicture PixelsOf(HBITMAP bitmap);

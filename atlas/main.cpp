@@ -1,0 +1,209 @@
+// lumipane-atlas: the capture atlas of the system it runs on. It starts the
+// panel beside it, makes windows of nine kinds one after the other, has the
+// panel capture each by each of its six methods, and writes the figures,
+// a Markdown page and one picture of every capture.
+#include <conio.h>
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+
+#include "atlas/desktop.h"
+#include "atlas/measure.h"
+#include "atlas/options.h"
+#include "atlas/sheet.h"
+#include "atlas/table.h"
+
+namespace {
+
+// Exit codes: the atlas was made; something failed; the user stopped it
+// or did not start it.
+const int kMade = 0, kFailed = 1, kStopped = 3;
+
+// Rough times for the user's estimate: a cell, and the wait for a target
+// to count as hung.
+const int kCellSeconds = 1;
+const int kHungSeconds = 6;
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(0, path, MAX_PATH);
+  std::string p = path;
+  return p.substr(0, p.find_last_of("\\/") + 1);
+}
+
+AtlasSystem ThisSystem(DisplayChoice display) {
+  AtlasSystem system;
+  system.bits = static_cast<int>(sizeof(void *) * 8);
+  system.display = display == DisplayChoice::kX ? kXDisplay.name : kScreenDc.name;
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  typedef const char *(CDECL * WineVersion)(void);
+  typedef LONG(WINAPI * RtlVersion)(OSVERSIONINFOW *);
+  WineVersion wine =
+      reinterpret_cast<WineVersion>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "wine_get_version")));
+  if (wine) {
+    system.name = std::string("Wine ") + wine();
+    return system;
+  }
+  // GetVersionEx answers as the manifest's newest system; ntdll tells the truth.
+  OSVERSIONINFOW v = {};
+  v.dwOSVersionInfoSize = sizeof v;
+  RtlVersion rtl =
+      reinterpret_cast<RtlVersion>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")));
+  if (rtl) rtl(&v);
+  system.name = "Windows " + std::to_string(v.dwMajorVersion) + "." +
+                std::to_string(v.dwMinorVersion) + "." + std::to_string(v.dwBuildNumber);
+  return system;
+}
+
+std::string DatedFolder() {
+  time_t now = time(0);
+  char name[64];
+  strftime(name, sizeof name, "atlas-%Y-%m-%d-%H%M%S", localtime(&now));
+  return ProgramFolder() + name;
+}
+
+bool ChooseTargets(const AtlasOptions &o, std::vector<const AtlasTarget *> *targets,
+                   std::string *why) {
+  for (size_t i = 0; i < kTargetCount; ++i)
+    if (o.only.empty()) targets->push_back(&kTargets[i]);
+  for (const std::string &name : o.only) {
+    const AtlasTarget *found = 0;
+    for (size_t i = 0; i < kTargetCount; ++i)
+      if (name == kTargets[i].name) found = &kTargets[i];
+    if (!found) {
+      *why = "no target is called \"" + name + "\"";
+      return false;
+    }
+    targets->push_back(found);
+  }
+  return true;
+}
+
+int EstimatedSeconds(const std::vector<const AtlasTarget *> &targets) {
+  int seconds = 10;  // the panel's start and the end
+  for (const AtlasTarget *t : targets)
+    seconds += static_cast<int>(kMethodCount) * (kCellSeconds + (t->stopsAnswering ? kHungSeconds : 0));
+  return seconds;
+}
+
+// Says what the run will do to the desktop and waits for Enter (go) or
+// Esc (not now).
+bool UserAgrees(size_t cells, int seconds) {
+  printf("LUMIPANE atlas: %u cells, about %d seconds.\n"
+         "While it runs it moves the mouse cursor, clicks the panel's buttons, opens and\n"
+         "closes windows of its own and notepad, and uses the clipboard. At the end it\n"
+         "puts back the clipboard's contents and the cursor. Leave the mouse and the\n"
+         "keyboard alone meanwhile: Esc, or moving the mouse, stops the run.\n"
+         "Press Enter to start, Esc to cancel.\n",
+         static_cast<unsigned>(cells), seconds);
+  fflush(stdout);
+  for (;;) {
+    int key = _getch();
+    if (key == '\r' || key == '\n') return true;
+    if (key == 27 || key == EOF || key == 3) return false;
+  }
+}
+
+void ShowProgress(size_t number, size_t count, const AtlasCell &cell) {
+  printf("cell %u of %u: %s, %s\n", static_cast<unsigned>(number), static_cast<unsigned>(count),
+         cell.targetTitle.c_str(), cell.methodTitle.c_str());
+  fflush(stdout);
+}
+
+bool WriteFile(const std::string &path, const std::string &text) {
+  FILE *file = fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+  return fclose(file) == 0 && written;
+}
+
+int Fail(const std::string &why) {
+  fprintf(stderr, "lumipane-atlas: %s\n", why.c_str());
+  return kFailed;
+}
+
+// The three files; false, saying which, where one could not be written.
+bool WriteAtlas(const std::string &folder, const AtlasSystem &system, Measured &m,
+                std::string *why) {
+  SheetInput sheet;
+  sheet.title = SystemLine(system) + ": what each capture method gives";
+  sheet.cells = m.cells;
+  sheet.displays.swap(m.displays);
+  sheet.captures.swap(m.captures);
+  std::string picture = SaveSheet(sheet, folder + "\\atlas");
+  if (picture.empty()) {
+    *why = "could not write the picture in " + folder;
+    return false;
+  }
+  std::string pictureName = picture.substr(picture.find_last_of("\\/") + 1);
+  if (!WriteFile(folder + "\\atlas.tsv", AtlasTsv(system, m.cells)) ||
+      !WriteFile(folder + "\\atlas.md", AtlasMarkdown(system, m.cells, pictureName))) {
+    *why = "could not write the figures in " + folder;
+    return false;
+  }
+  printf("the atlas is in %s: atlas.tsv, atlas.md, %s\n", folder.c_str(), pictureName.c_str());
+  return true;
+}
+
+// The run proper, between taking the desktop and giving it back.
+int MakeAtlas(const AtlasOptions &o, const std::vector<const AtlasTarget *> &targets,
+              const std::string &folder) {
+  PanelLink panel;
+  std::string why;
+  if (!StartPanel(&panel, &why)) return Fail(why);
+  const DisplaySource &display = o.display == DisplayChoice::kX ? kXDisplay : kScreenDc;
+  Measured m = Measure(panel, targets, display, ShowProgress);
+  DWORD panelCode = ClosePanel(&panel);
+  if (StopAsked()) {
+    printf("lumipane-atlas: %s after %u cells; nothing was written\n", m.failure.c_str(),
+           static_cast<unsigned>(m.cells.size()));
+    return kStopped;
+  }
+  if (!m.failure.empty()) return Fail(m.failure);
+  if (panelCode != 0) return Fail("the panel exited with code " + std::to_string(panelCode));
+  AtlasSystem system = ThisSystem(o.display);
+  return WriteAtlas(folder, system, m, &why) ? kMade : Fail(why);
+}
+
+int Run(const AtlasOptions &o) {
+  std::vector<const AtlasTarget *> targets;
+  std::string why;
+  if (!ChooseTargets(o, &targets, &why)) return Fail(why);
+  std::string panelPath = ProgramFolder() + "lumipane.exe";
+  if (GetFileAttributesA(panelPath.c_str()) == INVALID_FILE_ATTRIBUTES)
+    return Fail("there is no panel beside this program: " + panelPath + " is missing");
+  if (o.ask && !UserAgrees(targets.size() * kMethodCount, EstimatedSeconds(targets))) {
+    printf("lumipane-atlas: not started\n");
+    return kStopped;
+  }
+  std::string folder = o.folder.empty() ? DatedFolder() : o.folder;
+  if (!CreateDirectoryA(folder.c_str(), 0) && GetLastError() != ERROR_ALREADY_EXISTS)
+    return Fail("cannot make the folder " + folder + ": error " + std::to_string(GetLastError()));
+
+  if (!StartWatch()) return Fail("cannot watch for Esc: error " + std::to_string(GetLastError()));
+  POINT cursor;
+  GetCursorPos(&cursor);
+  KeptClipboard clipboard = KeepClipboard();
+  int code = MakeAtlas(o, targets, folder);
+  EndWatch();
+  PutClipboardBack(clipboard);
+  SetCursorPos(cursor.x, cursor.y);
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc == 4 && strcmp(argv[1], kSceneSwitch) == 0) return RunScene(argv[2], argv[3]);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  AtlasOptions o = ReadOptions(args);
+  if (o.help) {
+    fputs(kAtlasUsage, stdout);
+    return kMade;
+  }
+  if (!o.error.empty()) {
+    fprintf(stderr, "lumipane-atlas: %s\n%s", o.error.c_str(), kAtlasUsage);
+    return kFailed;
+  }
+  return Run(o);
+}

@@ -1,0 +1,130 @@
+#include "atlas/measure.h"
+
+#include "atlas/desktop.h"
+#include "core/ids.h"
+
+const AtlasMethod kMethods[] = {
+    {IDC_BITBLT, "bitblt", "BitBlt"},
+    {IDC_BITBLT_CAPTUREBLT, "captureblt", "BitBlt+CAPTUREBLT"},
+    {IDC_WM_PRINT, "wm-print", "WM_PRINT"},
+    {IDC_PRINTWINDOW, "printwindow", "PrintWindow"},
+    {IDC_PRINTWINDOW_M, "printwindow-m", "PrintWindow_M"},
+    {IDC_ALPHAPRINTWINDOW, "alphaprintwindow", "AlphaPrintWindow"},
+};
+const size_t kMethodCount = sizeof kMethods / sizeof kMethods[0];
+
+namespace {
+
+const POINT kCursorRest = {900, 850};  // clear of the panel and of every scene
+// A click that has not returned by then is blocked on its target.
+const DWORD kBlockedMs = 3000;
+
+// What the display showed, once two reads in a row agree: the scene has
+// finished painting. Empty when it never settled or could not be read.
+AtlasPicture SettledDisplay(const DisplaySource &source, RECT rc) {
+  AtlasPicture last = DisplayArea(source, rc);
+  for (int read = 0; read < 20 && !last.empty() && !StopAsked(); ++read) {
+    Pump(100);
+    AtlasPicture now = DisplayArea(source, rc);
+    if (now.pixels == last.pixels) return now;
+    last = now;
+  }
+  return AtlasPicture();
+}
+
+double MillisecondsSince(LARGE_INTEGER start) {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 /
+         static_cast<double>(frequency.QuadPart);
+}
+
+void EmptyTheClipboard() {
+  if (!OpenClipboard(0)) return;
+  EmptyClipboard();
+  CloseClipboard();
+}
+
+AtlasPicture ClipboardBitmap() {
+  AtlasPicture picture;
+  if (!OpenClipboard(0)) return picture;
+  picture = PixelsOf(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)));
+  CloseClipboard();
+  return picture;
+}
+
+AtlasCell NewCell(const AtlasTarget &target, const AtlasMethod &method) {
+  AtlasCell cell;
+  cell.target = target.name;
+  cell.targetTitle = target.title;
+  cell.method = method.name;
+  cell.methodTitle = method.title;
+  return cell;
+}
+
+// One click on the method's button with the scene pinned. A click that
+// blocks is freed by ending the scene's process.
+void MeasureCell(const PanelLink &panel, Scene *scene, const AtlasMethod &method,
+                 const DisplaySource &source, AtlasCell *cell, AtlasPicture *display,
+                 AtlasPicture *capture) {
+  RECT rc;
+  GetWindowRect(scene->target, &rc);
+  cell->targetWidth = rc.right - rc.left;
+  cell->targetHeight = rc.bottom - rc.top;
+  EmptyTheClipboard();
+  *display = SettledDisplay(source, rc);
+  cell->displayRead = !display->empty();
+
+  LARGE_INTEGER start;
+  QueryPerformanceCounter(&start);
+  cell->blocked = !ClickControl(panel, method.id, kBlockedMs);
+  cell->ms = MillisecondsSince(start);
+  if (cell->blocked) {
+    EndSceneNow(scene);
+    WaitUntil([&] { return PanelAnswers(panel, 100); }, 20000);
+  }
+  cell->rv = ReportedValue(panel);
+  *capture = ClipboardBitmap();
+  cell->present = !capture->empty();
+  cell->width = capture->width;
+  cell->height = capture->height;
+  if (cell->present && cell->displayRead) cell->judgement = Judge(capture->view(), display->view());
+}
+
+}  // namespace
+
+Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> &targets,
+                 const DisplaySource &display, Progress progress) {
+  Measured m;
+  size_t count = targets.size() * kMethodCount;
+  for (const AtlasTarget *target : targets) {
+    Scene scene;
+    for (size_t i = 0; i < kMethodCount && m.failure.empty(); ++i) {
+      AtlasCell cell = NewCell(*target, kMethods[i]);
+      progress(m.cells.size() + 1, count, cell);
+      if (!scene.target || target->stopsAnswering) {
+        EndScene(&scene);
+        std::string why;
+        if (!MakeScene(*target, &scene, &why) ||
+            !PinTarget(panel, scene.target, scene.pinAt, kCursorRest, &why)) {
+          m.failure = std::string("the ") + target->title + ": " + why;
+          break;
+        }
+        if (target->stopsAnswering) StopAnswering(scene);
+      }
+      if (StopAsked()) break;
+      AtlasPicture shown, capture;
+      MeasureCell(panel, &scene, kMethods[i], display, &cell, &shown, &capture);
+      if (i == 0) m.displays.push_back(shown);
+      m.cells.push_back(cell);
+      m.captures.push_back(capture);
+    }
+    EndScene(&scene);
+    // A wait cut short by the user fails as well: the user's word is the cause.
+    if (StopAsked()) m.failure = std::string("stopped: ") + WhyStopped();
+    if (!m.failure.empty()) break;
+  }
+  PinPanel(panel, false);
+  return m;
+}

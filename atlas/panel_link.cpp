@@ -1,0 +1,186 @@
+#include "atlas/panel_link.h"
+
+#include <stdio.h>
+
+#include <vector>
+
+#include "atlas/desktop.h"
+#include "core/ids.h"
+
+namespace {
+
+// The report counts as settled once it stayed the same for three of the
+// panel's ticks.
+const DWORD kSettledMs = 3 * PROBE_PERIOD_MS;
+
+std::string TextOf(HWND window) {
+  char text[2048] = "";
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                           SMTO_ABORTIFHUNG, 2000, &length))
+    return "";
+  return std::string(text, length < sizeof text ? length : sizeof text - 1);
+}
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(0, path, MAX_PATH);
+  std::string p = path;
+  return p.substr(0, p.find_last_of("\\/") + 1);
+}
+
+struct CaptionSearch {
+  const char *caption;
+  HWND found;
+};
+
+BOOL CALLBACK FindByCaption(HWND window, LPARAM lParam) {
+  CaptionSearch *search = reinterpret_cast<CaptionSearch *>(lParam);
+  char text[256] = "";
+  GetWindowTextA(window, text, sizeof text);
+  if (strcmp(text, search->caption) != 0) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// The report's line, "" past its end.
+std::string LineOf(const std::string &report, int index) {
+  size_t begin = 0;
+  for (int i = 0; i < index; ++i) {
+    begin = report.find("\r\n", begin);
+    if (begin == std::string::npos) return "";
+    begin += 2;
+  }
+  return report.substr(begin, report.find("\r\n", begin) - begin);
+}
+
+void EndProcess(PROCESS_INFORMATION *process) {
+  if (WaitForSingleObject(process->hProcess, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process->hProcess, 99);
+    WaitForSingleObject(process->hProcess, 10000);
+  }
+  CloseHandle(process->hThread);
+  CloseHandle(process->hProcess);
+  *process = PROCESS_INFORMATION();
+}
+
+}  // namespace
+
+bool StartPanel(PanelLink *panel, std::string *why) {
+  std::string path = ProgramFolder() + "lumipane.exe";
+  if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    *why = "there is no panel beside this program: " + path + " is missing";
+    return false;
+  }
+  std::vector<char> line(path.begin(), path.end());
+  line.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  if (!CreateProcessA(path.c_str(), line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &panel->process)) {
+    *why = "the panel " + path + " could not be started: error " + std::to_string(GetLastError());
+    return false;
+  }
+  // The panel's caption names its process; a 32-bit panel started under
+  // emulation takes long to show.
+  std::string caption = std::to_string(panel->process.dwProcessId) + " - LUMIPANE";
+  CaptionSearch search = {caption.c_str(), 0};
+  bool shown = WaitUntil([&] {
+    EnumWindows(FindByCaption, reinterpret_cast<LPARAM>(&search));
+    return search.found != 0 || WaitForSingleObject(panel->process.hProcess, 0) == WAIT_OBJECT_0;
+  }, 60000);
+  panel->window = search.found;
+  if (shown && panel->window && WaitUntil([&] { return !PanelReport(*panel).empty(); }, 10000))
+    return true;
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(panel->process.hProcess, &code);
+  *why = !panel->window ? "the panel showed no window captioned \"" + caption + "\""
+                        : std::string("the panel showed no report");
+  *why += code == STILL_ACTIVE ? "; it was ended" : "; it exited with code " + std::to_string(code);
+  EndProcess(&panel->process);
+  panel->window = 0;
+  return false;
+}
+
+DWORD ClosePanel(PanelLink *panel) {
+  if (!panel->process.hProcess) return 0;
+  PostMessageA(panel->window, WM_CLOSE, 0, 0);
+  WaitForSingleObject(panel->process.hProcess, 10000);
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(panel->process.hProcess, &code);
+  EndProcess(&panel->process);
+  panel->window = 0;
+  return code;
+}
+
+std::string PanelReport(const PanelLink &panel) {
+  return TextOf(GetDlgItem(panel.window, IDC_REPORT));
+}
+
+std::string SettledReport(const PanelLink &panel) {
+  // The tick's own message, handled at once unless a tick is under way.
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(panel.window, WM_TIMER, IDT_PROBE, 0, SMTO_NORMAL, 5000, &ignored);
+  std::string last = PanelReport(panel);
+  DWORD since = GetTickCount(), start = since;
+  while (GetTickCount() - since < kSettledMs && GetTickCount() - start < 5000 && !StopAsked()) {
+    Pump(50);
+    std::string now = PanelReport(panel);
+    if (now != last) {
+      last = now;
+      since = GetTickCount();
+    }
+  }
+  return last;
+}
+
+std::string ReportedValue(const PanelLink &panel) {
+  std::string line = LineOf(SettledReport(panel), 2);
+  line = line.substr(0, line.find("    a:"));
+  size_t colon = line.find(':');
+  return colon == std::string::npos ? line : line.substr(colon + 2);
+}
+
+bool PointPanelAt(const PanelLink &panel, POINT pt) {
+  std::string shown = " pt: " + std::to_string(pt.x) + "," + std::to_string(pt.y) + " ";
+  // Set again while waiting: Wine may put the cursor back where the X
+  // pointer was when a window appears.
+  return WaitUntil([&] {
+    PlaceCursor(pt);
+    return PanelReport(panel).rfind(shown, 0) == 0;
+  }, 10000);
+}
+
+void PinPanel(const PanelLink &panel, bool pinned) {
+  SendMessageA(GetDlgItem(panel.window, IDC_HWND_FIXED), BM_SETCHECK,
+               pinned ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std::string *why) {
+  PinPanel(panel, false);
+  if (!PointPanelAt(panel, pinAt)) {
+    *why = "the report did not show the cursor at the target";
+    return false;
+  }
+  char handle[32];
+  snprintf(handle, sizeof handle, " hw:  %08lX",
+           static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(target)));
+  if (!WaitUntil([&] { return PanelReport(panel).find(handle) != std::string::npos; }, 5000)) {
+    *why = std::string("the report did not name the target (") + handle + ")";
+    return false;
+  }
+  PinPanel(panel, true);
+  if (PointPanelAt(panel, rest)) return true;
+  *why = "the report did not show the cursor at rest";
+  return false;
+}
+
+bool ClickControl(const PanelLink &panel, int id, DWORD timeoutMs) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutA(GetDlgItem(panel.window, id), BM_CLICK, 0, 0, SMTO_NORMAL,
+                             timeoutMs, &answer) != 0;
+}
+
+bool PanelAnswers(const PanelLink &panel, DWORD timeoutMs) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutA(panel.window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &answer) != 0;
+}

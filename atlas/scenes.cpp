@@ -1,0 +1,366 @@
+#include "atlas/scenes.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <vector>
+
+#include "atlas/desktop.h"
+
+const char kSceneSwitch[] = "--scene";
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// In the scene's process. Every target paints four coloured quarters and a
+// white square in the middle, so that a capture shows at a glance which
+// part of the window it holds.
+
+const char kPatternClass[] = "LumipaneAtlasPattern";
+const char kPlainClass[] = "LumipaneAtlasPlain";  // grey: a parent, a cover
+const COLORREF kQuarters[4] = {RGB(220, 40, 40), RGB(40, 180, 60), RGB(40, 80, 220),
+                               RGB(240, 200, 40)};
+const COLORREF kKeyColour = kQuarters[1];  // the colour-keyed target's hole
+const RECT kPlace = {80, 480, 380, 700};   // clear of the panel and of the cursor's rest
+const DWORD kFramed = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+const UINT kStopAnswering = WM_APP + 1;
+const int kChildId = 1001;
+
+void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
+  RECT rc = {left, top, right, bottom};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &rc, brush);
+  DeleteObject(brush);
+}
+
+void PaintPattern(HDC dc, RECT rc) {
+  int midX = (rc.left + rc.right) / 2, midY = (rc.top + rc.bottom) / 2;
+  int w = rc.right - rc.left, h = rc.bottom - rc.top;
+  Fill(dc, rc.left, rc.top, midX, midY, kQuarters[0]);
+  Fill(dc, midX, rc.top, rc.right, midY, kQuarters[1]);
+  Fill(dc, rc.left, midY, midX, rc.bottom, kQuarters[2]);
+  Fill(dc, midX, midY, rc.right, rc.bottom, kQuarters[3]);
+  Fill(dc, midX - w / 8, midY - h / 8, midX + w / 8, midY + h / 8, RGB(255, 255, 255));
+}
+
+LRESULT CALLBACK PatternProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  RECT client;
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      GetClientRect(hwnd, &client);
+      PaintPattern(dc, client);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      GetClientRect(hwnd, &client);
+      PaintPattern(reinterpret_cast<HDC>(wParam), client);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void RegisterClasses() {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = PatternProc;
+  wc.hInstance = GetModuleHandleA(0);
+  wc.hCursor = LoadCursor(0, IDC_ARROW);
+  wc.lpszClassName = kPatternClass;
+  RegisterClassA(&wc);
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+  wc.lpszClassName = kPlainClass;
+  RegisterClassA(&wc);
+}
+
+HWND MakeWindow(const char *className, const char *title, RECT rc, DWORD style, DWORD exStyle = 0,
+                HWND parent = 0, int id = 0) {
+  HWND hwnd = CreateWindowExA(exStyle, className, title, style, rc.left, rc.top,
+                              rc.right - rc.left, rc.bottom - rc.top, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              GetModuleHandleA(0), 0);
+  UpdateWindow(hwnd);
+  return hwnd;
+}
+
+void TopLevel() { MakeWindow(kPatternClass, "LUMIPANE atlas: pattern", kPlace, kFramed); }
+
+void ChildControl() {
+  HWND parent = MakeWindow(kPlainClass, "LUMIPANE atlas: parent", kPlace, kFramed);
+  MakeWindow(kPatternClass, "", RECT{40, 30, 240, 150}, WS_CHILD | WS_VISIBLE, 0, parent, kChildId);
+}
+
+void LayeredByAttributes(const char *title, COLORREF key, BYTE alpha, DWORD flags) {
+  HWND hwnd = MakeWindow(kPatternClass, title, kPlace, kFramed, WS_EX_LAYERED);
+  SetLayeredWindowAttributes(hwnd, key, alpha, flags);
+}
+
+void LayeredWithAlpha() { LayeredByAttributes("LUMIPANE atlas: alpha 160", 0, 160, LWA_ALPHA); }
+
+// The green quarter is the key: the window has a hole there.
+void LayeredWithColourKey() {
+  LayeredByAttributes("LUMIPANE atlas: colour key", kKeyColour, 255, LWA_COLORKEY);
+}
+
+// A popup whose whole picture is given once by UpdateLayeredWindow: a
+// 32-bit DIB, opaque, the pattern drawn into it.
+void DrawnByUpdateLayeredWindow() {
+  SIZE size = {kPlace.right - kPlace.left, kPlace.bottom - kPlace.top};
+  HWND hwnd = MakeWindow(kPatternClass, "LUMIPANE atlas: UpdateLayeredWindow", kPlace, WS_POPUP,
+                         WS_EX_LAYERED);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(0);
+  void *bits = 0;
+  HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, 0, 0);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, dib);
+  PaintPattern(dc, RECT{0, 0, size.cx, size.cy});
+  GdiFlush();
+  DWORD *pixel = static_cast<DWORD *>(bits);
+  for (long i = 0; i < static_cast<long>(size.cx) * size.cy; ++i) pixel[i] |= 0xFF000000;
+  POINT position = {kPlace.left, kPlace.top}, source = {0, 0};
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  UpdateLayeredWindow(hwnd, screen, &position, &size, dc, &source, 0, &blend, ULW_ALPHA);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(dib);
+  ReleaseDC(0, screen);
+  ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+}
+
+// Its right half under a plain window above it.
+void HalfCovered() {
+  MakeWindow(kPatternClass, "LUMIPANE atlas: half covered", kPlace, kFramed);
+  RECT cover = {(kPlace.left + kPlace.right) / 2, kPlace.top - 20, kPlace.right + 40,
+                kPlace.bottom + 20};
+  MakeWindow(kPlainClass, "LUMIPANE atlas: cover", cover, WS_POPUP | WS_VISIBLE);
+}
+
+// Its right half past the screen's right edge.
+void HalfOffTheScreen() {
+  int right = GetSystemMetrics(SM_CXSCREEN), width = kPlace.right - kPlace.left;
+  RECT rc = {right - width / 2, kPlace.top, right + width / 2, kPlace.bottom};
+  MakeWindow(kPatternClass, "LUMIPANE atlas: half off the screen", rc, kFramed);
+}
+
+void StoppedAnswering() {
+  MakeWindow(kPatternClass, "LUMIPANE atlas: stopped answering", kPlace, kFramed);
+}
+
+// ---------------------------------------------------------------------------
+// In the atlas's process.
+
+// Past the time after which the system counts a window that takes no
+// messages as hung (5 s).
+const DWORD kHungAfterMs = 5300;
+const DWORD kCloseWaitMs = 3000;
+
+struct WindowSearch {
+  DWORD pid;             // a window of this process, or of any when 0
+  const char *className;
+  std::vector<HWND> *skip;  // windows that were there before
+  HWND found;
+};
+
+bool Listed(const std::vector<HWND> *list, HWND window) {
+  if (!list) return false;
+  for (HWND w : *list)
+    if (w == window) return true;
+  return false;
+}
+
+BOOL CALLBACK FindChild(HWND window, LPARAM lParam) {
+  WindowSearch *search = reinterpret_cast<WindowSearch *>(lParam);
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof name);
+  if (strcmp(name, search->className) != 0) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// A visible top-level window of the class (or, failing that, a child of
+// that class in one of the process's top-level windows).
+BOOL CALLBACK FindShown(HWND window, LPARAM lParam) {
+  WindowSearch *search = reinterpret_cast<WindowSearch *>(lParam);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if ((search->pid && pid != search->pid) || !IsWindowVisible(window) ||
+      Listed(search->skip, window))
+    return TRUE;
+  FindChild(window, lParam);
+  if (!search->found) EnumChildWindows(window, FindChild, lParam);
+  return search->found == 0;
+}
+
+HWND FindShownWindow(DWORD pid, const char *className, std::vector<HWND> *skip = 0) {
+  WindowSearch search = {pid, className, skip, 0};
+  EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+BOOL CALLBACK ListClass(HWND window, LPARAM lParam) {
+  std::vector<HWND> *list = reinterpret_cast<std::vector<HWND> *>(lParam);
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof name);
+  if (strcmp(name, "Notepad") == 0) list->push_back(window);
+  return TRUE;
+}
+
+std::string ThisProgram() {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(0, path, MAX_PATH);
+  return path;
+}
+
+bool StartProcess(const std::string &commandLine, bool inherit, PROCESS_INFORMATION *process) {
+  std::vector<char> line(commandLine.begin(), commandLine.end());
+  line.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  return CreateProcessA(0, line.data(), 0, 0, inherit, CREATE_NO_WINDOW, 0, 0, &startup,
+                        process) != FALSE;
+}
+
+// This program as the scene's process; the event it inherits tells when
+// the scene shows.
+bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, 0, TRUE};
+  HANDLE ready = CreateEventA(&inherited, TRUE, FALSE, 0);
+  std::string line = "\"" + ThisProgram() + "\" " + kSceneSwitch + " " + target.name + " " +
+                     std::to_string(reinterpret_cast<UINT_PTR>(ready));
+  PROCESS_INFORMATION process = {};
+  bool started = ready && StartProcess(line, true, &process);
+  if (!started) {
+    *why = "could not start the scene's process: error " + std::to_string(GetLastError());
+    if (ready) CloseHandle(ready);
+    return false;
+  }
+  CloseHandle(process.hThread);
+  scene->process = process.hProcess;
+  HANDLE either[2] = {ready, process.hProcess};
+  DWORD shown = WAIT_TIMEOUT;
+  WaitUntil([&] { return (shown = WaitForMultipleObjects(2, either, FALSE, 0)) != WAIT_TIMEOUT; },
+            60000);
+  CloseHandle(ready);
+  if (shown == WAIT_OBJECT_0)
+    scene->target = FindShownWindow(process.dwProcessId, kPatternClass);
+  if (scene->target) {
+    POINT pt = {20, 20};
+    ClientToScreen(scene->target, &pt);
+    scene->pinAt = pt;
+    return true;
+  }
+  *why = shown == WAIT_OBJECT_0 + 1 ? "the scene's process ended before it showed"
+                                    : "the scene did not show within 60 s";
+  EndScene(scene);
+  return false;
+}
+
+// The system's notepad, moved into place; found by the cursor on its
+// caption, so that the target is its top-level window. Where notepad.exe
+// hands over to another process, its window is the one that was not there
+// before.
+bool MakeNotepad(Scene *scene, std::string *why) {
+  std::vector<HWND> before;
+  EnumWindows(ListClass, reinterpret_cast<LPARAM>(&before));
+  PROCESS_INFORMATION process = {};
+  if (!StartProcess("notepad.exe", false, &process)) {
+    *why = "could not start notepad.exe: error " + std::to_string(GetLastError());
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  HWND window = 0;
+  WaitUntil([&] { return (window = FindShownWindow(0, "Notepad", &before)) != 0; }, 60000);
+  if (!window) {
+    *why = "notepad showed no window within 60 s";
+    return false;
+  }
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  scene->process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
+  scene->target = GetAncestor(window, GA_ROOT);
+  SetWindowPos(scene->target, 0, kPlace.left, kPlace.top, kPlace.right - kPlace.left,
+               kPlace.bottom - kPlace.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump(300);
+  RECT rc;
+  GetWindowRect(scene->target, &rc);
+  scene->pinAt = POINT{rc.left + 60, rc.top + GetSystemMetrics(SM_CYFRAME) +
+                                         GetSystemMetrics(SM_CYCAPTION) / 2};
+  return true;
+}
+
+}  // namespace
+
+const AtlasTarget kTargets[] = {
+    {"pattern", "top-level window", TopLevel, false},
+    {"child", "child control", ChildControl, false},
+    {"alpha", "SetLayeredWindowAttributes, alpha 160", LayeredWithAlpha, false},
+    {"colour-key", "SetLayeredWindowAttributes, colour key", LayeredWithColourKey, false},
+    {"update-layered", "UpdateLayeredWindow", DrawnByUpdateLayeredWindow, false},
+    {"half-covered", "half covered", HalfCovered, false},
+    {"half-off-screen", "half off the screen", HalfOffTheScreen, false},
+    {"hung", "another process, not answering", StoppedAnswering, true},
+    {"notepad", "notepad", 0, false},
+};
+const size_t kTargetCount = sizeof kTargets / sizeof kTargets[0];
+
+bool MakeScene(const AtlasTarget &target, Scene *scene, std::string *why) {
+  *scene = Scene();
+  return target.make ? MakeOwnScene(target, scene, why) : MakeNotepad(scene, why);
+}
+
+void StopAnswering(const Scene &scene) {
+  PostMessageA(scene.target, kStopAnswering, 0, 0);
+  Pump(kHungAfterMs);
+}
+
+void EndSceneNow(Scene *scene) {
+  if (scene->process) TerminateProcess(scene->process, 0);
+}
+
+void EndScene(Scene *scene) {
+  if (scene->target) PostMessageA(GetAncestor(scene->target, GA_ROOT), WM_CLOSE, 0, 0);
+  if (scene->process) {
+    if (WaitForSingleObject(scene->process, kCloseWaitMs) == WAIT_TIMEOUT) {
+      TerminateProcess(scene->process, 0);
+      WaitForSingleObject(scene->process, 10000);
+    }
+    CloseHandle(scene->process);
+  }
+  *scene = Scene();
+}
+
+int RunScene(const char *name, const char *readyEvent) {
+  const AtlasTarget *target = 0;
+  for (const AtlasTarget &t : kTargets)
+    if (t.make && strcmp(t.name, name) == 0) target = &t;
+  if (!target) return 2;
+  RegisterClasses();
+  target->make();
+  Pump(150);
+  HANDLE ready = reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(strtoull(readyEvent, 0, 10)));
+  SetEvent(ready);
+  CloseHandle(ready);
+  // Until the scene's first window is closed; a scene told to stop
+  // answering never reads another message.
+  HWND first = FindShownWindow(GetCurrentProcessId(), kPatternClass);
+  HWND main = first ? GetAncestor(first, GA_ROOT) : 0;
+  MSG msg;
+  while (IsWindow(main) && GetMessageA(&msg, 0, 0, 0) > 0) {
+    if (msg.message == kStopAnswering) Sleep(INFINITE);
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return 0;
+}

@@ -1,0 +1,46 @@
+// The windows the atlas captures, each made for its turn in a process of
+// its own (this program started with kSceneSwitch), so that every target is
+// another process's window to the panel, as a user's windows are; and
+// notepad, the system's own program.
+#pragma once
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <string>
+
+struct AtlasTarget {
+  const char *name;   // in file names and on the command line
+  const char *title;  // in tables
+  // Run in the scene's own process: makes the scene's windows. 0 for a
+  // program of the system's.
+  void (*make)();
+  bool stopsAnswering;  // made anew for every method, and made to hang once pinned
+};
+
+extern const AtlasTarget kTargets[];
+extern const size_t kTargetCount;
+
+// A scene up on the desktop: its target, where the cursor finds it, and
+// the process that shows it.
+struct Scene {
+  HWND target = 0;
+  POINT pinAt = {0, 0};
+  HANDLE process = 0;
+};
+
+// Makes the target's scene and waits until it is painted; on failure says
+// why and leaves nothing behind.
+bool MakeScene(const AtlasTarget &target, Scene *scene, std::string *why);
+// The scene stops answering its messages, as a hung program does, and is
+// then counted as hung by the system.
+void StopAnswering(const Scene &scene);
+// The scene's process ends at once: a panel blocked on its window goes on.
+void EndSceneNow(Scene *scene);
+// The scene's windows closed and its process waited for, or ended.
+void EndScene(Scene *scene);
+
+// This program started as "--scene NAME HANDLE" runs the named scene and
+// sets the inherited event HANDLE once it shows.
+extern const char kSceneSwitch[];
+int RunScene(const char *name, const char *readyEvent);

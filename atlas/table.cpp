@@ -1,0 +1,186 @@
+#include "atlas/table.h"
+
+#include <stdio.h>
+
+namespace {
+
+const char kColumnNames[] =
+    "target\ttarget_title\tmethod\tmethod_title\trv\tms\tsize\tverdict\tmatch\tcolour\tnote";
+
+// A cell's figures as both the table and the page write them.
+struct CellFigures {
+  std::string ms, size, verdict, match, colour, note;
+};
+
+std::string SizeText(int width, int height) {
+  char text[32];
+  snprintf(text, sizeof text, "%dx%d", width, height);
+  return text;
+}
+
+std::string MatchText(int percent) {
+  char text[16];
+  snprintf(text, sizeof text, "%d%%", percent);
+  return text;
+}
+
+std::string Milliseconds(double ms) {
+  char text[32];
+  snprintf(text, sizeof text, "%.1f", ms);
+  return text;
+}
+
+// 0x00BBGGRR as "RRGGBB".
+std::string ColourText(uint32_t colour) {
+  char text[8];
+  snprintf(text, sizeof text, "%02X%02X%02X", static_cast<unsigned>(colour & 0xFF),
+           static_cast<unsigned>((colour >> 8) & 0xFF),
+           static_cast<unsigned>((colour >> 16) & 0xFF));
+  return text;
+}
+
+const char *NoteText(const AtlasCell &cell) {
+  if (cell.blocked) return "blocked";
+  return cell.displayRead ? "-" : "display not read";
+}
+
+CellFigures FiguresOf(const AtlasCell &cell) {
+  CellFigures f;
+  f.ms = Milliseconds(cell.ms);
+  f.size = cell.present ? SizeText(cell.width, cell.height) : "-";
+  f.verdict = VerdictText(cell);
+  bool judged = f.verdict != "-";
+  f.match = judged ? MatchText(cell.judgement.matchPercent) : "-";
+  f.colour =
+      judged && cell.judgement.verdict == Verdict::kBlank ? ColourText(cell.judgement.colour) : "-";
+  f.note = NoteText(cell);
+  return f;
+}
+
+std::string TsvLine(const AtlasCell &cell) {
+  CellFigures f = FiguresOf(cell);
+  const std::string fields[] = {
+      cell.target, cell.targetTitle, cell.method, cell.methodTitle, cell.rv, f.ms,
+      f.size,      f.verdict,        f.match,     f.colour,         f.note};
+  std::string line;
+  for (const std::string &field : fields) line += (line.empty() ? "" : "\t") + field;
+  return line + "\n";
+}
+
+// Text for a Markdown table's cell: a "|" would end the cell.
+std::string Escaped(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '|') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// "**blank** 0% (000000)<br>rv 0 · 300x220 · 6.0 ms", as the two systems'
+// page (scripts/atlas-table.awk) words a cell.
+std::string MarkdownCellText(const AtlasCell &cell) {
+  CellFigures f = FiguresOf(cell);
+  std::string text;
+  if (f.verdict == "-")
+    text = f.note == "blocked" ? "blocked, no picture" : "no picture";
+  else
+    text = "**" + f.verdict + "** " + f.match + (f.colour != "-" ? " (" + f.colour + ")" : "");
+  text += "<br>rv " + cell.rv + (f.size != "-" ? " · " + f.size : "") + " · " + f.ms + " ms";
+  return Escaped(text);
+}
+
+const AtlasCell *FindCell(const std::vector<AtlasCell> &cells, const std::string &target,
+                          const std::string &method) {
+  for (const AtlasCell &cell : cells)
+    if (cell.target == target && cell.method == method) return &cell;
+  return nullptr;
+}
+
+// The rows: each target's first cell, in the order the targets come.
+std::vector<const AtlasCell *> TargetRows(const std::vector<AtlasCell> &cells) {
+  std::vector<const AtlasCell *> rows;
+  for (const AtlasCell &cell : cells) {
+    bool seen = false;
+    for (const AtlasCell *row : rows) seen = seen || row->target == cell.target;
+    if (!seen) rows.push_back(&cell);
+  }
+  return rows;
+}
+
+// The columns: the first target's methods, in its cells' order.
+std::vector<const AtlasCell *> MethodColumns(const std::vector<AtlasCell> &cells) {
+  std::vector<const AtlasCell *> columns;
+  for (const AtlasCell &cell : cells)
+    if (cell.target == cells.front().target) columns.push_back(&cell);
+  return columns;
+}
+
+std::string MarkdownTable(const std::vector<AtlasCell> &cells) {
+  std::vector<const AtlasCell *> columns = MethodColumns(cells);
+  std::string table = "| window |";
+  for (const AtlasCell *column : columns) table += " " + Escaped(column->methodTitle) + " |";
+  table += "\n|---|";
+  for (size_t i = 0; i < columns.size(); ++i) table += "---|";
+  table += "\n";
+  for (const AtlasCell *row : TargetRows(cells)) {
+    table += "| " + Escaped(row->targetTitle) + " |";
+    for (const AtlasCell *column : columns) {
+      const AtlasCell *cell = FindCell(cells, row->target, column->method);
+      table += " " + (cell ? MarkdownCellText(*cell) : std::string()) + " |";
+    }
+    table += "\n";
+  }
+  return table;
+}
+
+// What the figures are, and where what the display showed was read.
+std::string Introduction(const AtlasSystem &system) {
+  return "Each cell gives the verdict against what the display showed in the window's\n"
+         "rectangle just before the capture, with the share of pixels that match:\n"
+         "**same** (at least " +
+         std::to_string(kSamePercent) + " %), **blank** (one colour, named, over at least " +
+         std::to_string(kBlankPercent) +
+         " %\nof the picture) or **other** (other content); then the call's result as the\n"
+         "panel's report shows it (`rv`), the size of the picture on the clipboard and\n"
+         "the time the click took. What the display showed was read from the " +
+         system.display + ".\n";
+}
+
+std::vector<std::string> SplitAt(const std::string &text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+    parts.push_back(text.substr(start, end - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+std::string AtlasTsv(const AtlasSystem &system, const std::vector<AtlasCell> &cells) {
+  std::string text = "# " + SystemLine(system) + "\n" + kColumnNames + "\n";
+  for (const AtlasCell &cell : cells) text += TsvLine(cell);
+  return text;
+}
+
+std::string AtlasMarkdown(const AtlasSystem &system, const std::vector<AtlasCell> &cells,
+                          const std::string &pictureFile) {
+  std::string line = SystemLine(system);
+  std::string page = "# The capture atlas: " + line + "\n\n";
+  page += Introduction(system) + "\n";
+  page += "![" + line + "](" + pictureFile + ")\n\n";
+  if (!cells.empty()) page += MarkdownTable(cells);
+  return page;
+}
+
+std::vector<RecordedCell> ParseAtlasTsv(const std::string &text) {
+  std::vector<RecordedCell> cells;
+  for (std::string line : SplitAt(text, '\n')) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> f = SplitAt(line, '\t');
+    if ((!line.empty() && line[0] == '#') || f.size() < 8 || f[0] == "target") continue;
+    cells.push_back(RecordedCell{f[0], f[2], f[4], f[7]});
+  }
+  return cells;
+}
