@@ -97,6 +97,14 @@ bool UserAgrees(size_t cells, int seconds) {
          "Press Enter to start, Esc to cancel.\n",
          static_cast<unsigned>(cells), seconds);
   fflush(stdout);
+  DWORD mode;
+  if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
+    // Input from a file or a pipe: an empty line or one starting with y is
+    // the go, anything else or nothing the no.
+    char line[16];
+    return fgets(line, sizeof line, stdin) && (line[0] == '\n' || line[0] == '\r' ||
+                                                line[0] == 'y' || line[0] == 'Y');
+  }
   for (;;) {
     int key = _getch();
     if (key == '\r' || key == '\n') return true;
@@ -181,13 +189,18 @@ int Run(const AtlasOptions &o) {
     return Fail("cannot make the folder " + folder + ": error " + std::to_string(GetLastError()));
 
   if (!StartWatch()) return Fail("cannot watch for Esc: error " + std::to_string(GetLastError()));
+  DWORD start = GetTickCount();
   POINT cursor;
   GetCursorPos(&cursor);
   KeptClipboard clipboard = KeepClipboard();
   int code = MakeAtlas(o, targets, folder);
   EndWatch();
-  PutClipboardBack(clipboard);
+  size_t kept = clipboard.formats.size(), put = PutClipboardBack(clipboard);
   SetCursorPos(cursor.x, cursor.y);
+  printf("lumipane-atlas: %lu s; the cursor and %u of %u clipboard formats put back\n",
+         static_cast<unsigned long>((GetTickCount() - start + 500) / 1000),
+         static_cast<unsigned>(put), static_cast<unsigned>(kept));
+  if (!clipboard.opened) printf("lumipane-atlas: the clipboard could not be read at the start\n");
   return code;
 }
 

@@ -8,8 +8,10 @@ cat <<'HEAD'
 
 What each of LUMIPANE's capture methods gives for windows of nine kinds, as
 the panel shows it: pointed at the window, pinned, the method's button
-clicked, the picture read back from the clipboard. `make atlas` makes this
-page, the pictures and the figures (`wine8.tsv`, `wine10.tsv`) anew.
+clicked, the picture read back from the clipboard. The atlas program
+(`lumipane-atlas.exe`) makes the pictures and the figures (`wine8.tsv`,
+`wine10.tsv`) under each Wine, and `make atlas` makes them and this page
+anew. On Windows the same program makes the atlas of that system.
 
 Each cell gives the verdict against what the display showed in the
 window's rectangle just before the capture, with the share of pixels that
@@ -20,9 +22,11 @@ result as the report shows it (`rv`), the size of the picture on the
 clipboard and the time the click took. Where a window lies partly off the
 screen, only what the display showed is compared.
 
-The windows are the test's own (the first seven), a process of the test's
-that has stopped answering messages for more than five seconds, and Wine's
-notepad. Every one is a window of another process than the panel's.
+The windows are the atlas program's own, each made by a process of its own
+(the first eight, the eighth having stopped answering messages for more
+than five seconds), and Wine's notepad. Every one is a window of another
+process than the panel's; what the display showed was read from the X
+display.
 
 HEAD
 awk -F'\t' -f "$(dirname "$0")/atlas-table.awk" "$1" "$2"
