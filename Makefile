@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/: each target sets up what it needs.
-.PHONY: run test lane build setup screenshot bench atlas
+.PHONY: run test lane build setup screenshot bench atlas dist
 
 run: build
 	scripts/run.sh
@@ -25,3 +25,8 @@ bench:
 
 atlas:
 	scripts/atlas.sh
+
+# The zip a Windows user takes: build/dist/lumipane-<version>.zip
+dist: setup
+	scripts/build.sh i686 x86_64
+	scripts/dist.sh

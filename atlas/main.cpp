@@ -112,10 +112,26 @@ bool UserAgrees(size_t cells, int seconds) {
   }
 }
 
+// Printed, and in the console's title, which the taskbar shows too.
 void ShowProgress(size_t number, size_t count, const AtlasCell &cell) {
-  printf("cell %u of %u: %s, %s\n", static_cast<unsigned>(number), static_cast<unsigned>(count),
-         cell.targetTitle.c_str(), cell.methodTitle.c_str());
+  char line[256];
+  snprintf(line, sizeof line, "cell %u of %u: %s, %s", static_cast<unsigned>(number),
+           static_cast<unsigned>(count), cell.targetTitle.c_str(), cell.methodTitle.c_str());
+  printf("%s\n", line);
   fflush(stdout);
+  SetConsoleTitleA(line);
+}
+
+// The program's own console window, minimized for the run where it lies
+// over the scenes, and restored after; 0 where it was left alone.
+HWND ConsoleOutOfTheWay() {
+  HWND console = GetConsoleWindow();
+  RECT rc;
+  if (!console || !IsWindowVisible(console) || IsIconic(console) || !GetWindowRect(console, &rc) ||
+      !OverlapsScenes(rc))
+    return 0;
+  ShowWindow(console, SW_MINIMIZE);
+  return console;
 }
 
 bool WriteFile(const std::string &path, const std::string &text) {
@@ -160,7 +176,9 @@ int MakeAtlas(const AtlasOptions &o, const std::vector<const AtlasTarget *> &tar
   std::string why;
   if (!StartPanel(&panel, &why)) return Fail(why);
   const DisplaySource &display = o.display == DisplayChoice::kX ? kXDisplay : kScreenDc;
+  HWND console = ConsoleOutOfTheWay();
   Measured m = Measure(panel, targets, display, ShowProgress);
+  if (console) ShowWindow(console, SW_RESTORE);
   DWORD panelCode = ClosePanel(&panel);
   if (StopAsked()) {
     printf("lumipane-atlas: %s after %u cells; nothing was written\n", m.failure.c_str(),
@@ -192,9 +210,12 @@ int Run(const AtlasOptions &o) {
   DWORD start = GetTickCount();
   POINT cursor;
   GetCursorPos(&cursor);
+  char title[512] = "";
+  DWORD titled = GetConsoleTitleA(title, sizeof title);
   KeptClipboard clipboard = KeepClipboard();
   int code = MakeAtlas(o, targets, folder);
   EndWatch();
+  if (titled) SetConsoleTitleA(title);
   size_t kept = clipboard.formats.size(), put = PutClipboardBack(clipboard);
   SetCursorPos(cursor.x, cursor.y);
   printf("lumipane-atlas: %lu s; the cursor and %u of %u clipboard formats put back\n",

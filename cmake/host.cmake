@@ -47,5 +47,9 @@ target_compile_definitions(unit_tests PRIVATE LUMIPANE_SOURCE_DIR="${CMAKE_SOURC
 include(GoogleTest)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
 
+# The Windows download, packed from the Windows builds, which the test run
+# makes before the host's.
+add_test(NAME dist.zip COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-dist.sh)
+
 # The test run's summary line, from logs of every kind.
 add_test(NAME scripts.test_summary COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/test_summary_check.sh)

@@ -6,10 +6,11 @@ if(NOT LUMIPANE_MANIFEST_ARCH)
   message(FATAL_ERROR "Use a toolchain file from cmake/ (it names the manifest's architecture)")
 endif()
 configure_file(resources/lumipane.manifest.in ${CMAKE_BINARY_DIR}/lumipane.manifest @ONLY)
+configure_file(resources/version.h.in ${CMAKE_BINARY_DIR}/version.h @ONLY)
 # The resource compiler does not report the files a script embeds: a changed
 # manifest, icon or bitmap must still rebuild every object made of the script.
 set_source_files_properties(resources/lumipane.rc PROPERTIES OBJECT_DEPENDS
-  "${CMAKE_BINARY_DIR}/lumipane.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico;${CMAKE_SOURCE_DIR}/resources/background.bmp")
+  "${CMAKE_BINARY_DIR}/lumipane.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico;${CMAKE_SOURCE_DIR}/resources/background.bmp;${CMAKE_SOURCE_DIR}/resources/version.rc;${CMAKE_BINARY_DIR}/version.h")
 
 # Size-lean: no exceptions or RTTI, unused sections dropped, stripped, and
 # the GCC runtime linked in so that no MinGW DLL is needed.
@@ -37,7 +38,7 @@ endif()
 # what each capture method gives on the system it runs on.
 configure_file(resources/lumipane-atlas.manifest.in ${CMAKE_BINARY_DIR}/lumipane-atlas.manifest @ONLY)
 set_source_files_properties(resources/lumipane-atlas.rc PROPERTIES OBJECT_DEPENDS
-  "${CMAKE_BINARY_DIR}/lumipane-atlas.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico")
+  "${CMAKE_BINARY_DIR}/lumipane-atlas.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico;${CMAKE_SOURCE_DIR}/resources/version.rc;${CMAKE_BINARY_DIR}/version.h")
 add_executable(lumipane-atlas ${ATLAS_WIN32_SOURCES} ${ATLAS_PORTABLE_SOURCES}
                resources/lumipane-atlas.rc)
 target_include_directories(lumipane-atlas PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources

@@ -19,7 +19,7 @@ set(WINE_E2E_SOURCES
   panel_opens_test.cpp probe_test.cpp ring_test.cpp keys_test.cpp ticks_test.cpp
   styles_test.cpp capture_test.cpp layering_test.cpp picture_view_test.cpp
   appearance_test.cpp screenshot_test.cpp manifest_test.cpp scaled_display_test.cpp
-  atlas_test.cpp)
+  atlas_test.cpp version_test.cpp)
 set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp
@@ -49,7 +49,7 @@ list(TRANSFORM WINE_IN_PROCESS_SOURCES PREPEND tests/wine/)
 
 # The end-to-end tests read the atlas program's figures with its own reader.
 add_executable(wine_e2e tests/wine/main.cpp ${WINE_E2E_SOURCES} ${ATLAS_PORTABLE_SOURCES})
-target_link_libraries(wine_e2e PRIVATE wine_harness)
+target_link_libraries(wine_e2e PRIVATE wine_harness version)
 target_link_options(wine_e2e PRIVATE ${TEST_LINK})
 add_dependencies(wine_e2e lumipane lumipane-atlas)
 

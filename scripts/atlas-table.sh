@@ -11,7 +11,9 @@ the panel shows it: pointed at the window, pinned, the method's button
 clicked, the picture read back from the clipboard. The atlas program
 (`lumipane-atlas.exe`) makes the pictures and the figures (`wine8.tsv`,
 `wine10.tsv`) under each Wine, and `make atlas` makes them and this page
-anew. On Windows the same program makes the atlas of that system.
+anew. On Windows the same program makes the atlas of that system; what
+Windows 10 and 11 are documented to give, cell by cell with the sources and
+not measured, is in [windows.md](windows.md).
 
 Each cell gives the verdict against what the display showed in the
 window's rectangle just before the capture, with the share of pixels that

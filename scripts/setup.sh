@@ -29,8 +29,8 @@ packages=(
   wine64 wine32:i386  # both halves of Wine: the tests and the i686 panel
   xvfb x11-utils      # a display for Wine
   imagemagick         # screenshots of that display, and the tests' reads of it
-  fonts-dejavu-core   # the captions of the capture atlas's pictures
   mmdebstrap          # the Debian 13 root for the Wine 10 lanes
+  zip unzip           # the Windows download (make dist) and its check
 )
 qemu=/usr/bin/qemu-i386  # static, from qemu-user in bookworm-backports
 backports=/etc/apt/sources.list.d/bookworm-backports.sources

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Checks the download that scripts/dist.sh packs, from the builds already
+# made: its name carries the version in VERSION, it holds exactly both
+# programs of each build, byte for byte as built and each carrying that
+# version in its version resource, and a README.txt naming the version.
+# (The Version suite reads the resources back under Wine as Explorer does.)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+version=$(head -n 1 VERSION)
+out=$(mktemp -d)
+on_exit "rm -rf $out"  # mktemp names have no blanks
+scripts/dist.sh "$out" >/dev/null
+zip=$out/lumipane-$version.zip
+[ -f "$zip" ] || { echo "check-dist: no $zip; made: $(ls "$out")"; exit 1; }
+
+expected=$(for file in README.txt {i686,x86_64}/{lumipane,lumipane-atlas}.exe; do
+  echo "lumipane-$version/$file"
+done | sort)
+listed=$(unzip -Z1 "$zip" | grep -v '/$' | sort)
+[ "$listed" = "$expected" ] || { echo "check-dist: the zip holds"; echo "$listed"; echo "expected"; echo "$expected"; exit 1; }
+for arch in i686 x86_64; do
+  for program in lumipane.exe lumipane-atlas.exe; do
+    unzip -p "$zip" "lumipane-$version/$arch/$program" | cmp -s - "build/$arch/$program" ||
+      { echo "check-dist: $arch/$program differs from build/$arch/$program"; exit 1; }
+    # The version resource's strings are UTF-16: each name, then its value.
+    x86_64-w64-mingw32-strings -el "build/$arch/$program" | grep -A1 -x FileVersion | tail -n 1 |
+      grep -qx "$version" || { echo "check-dist: $arch/$program does not carry version $version"; exit 1; }
+  done
+done
+unzip -p "$zip" "lumipane-$version/README.txt" | head -n 1 | grep -q "^LUMIPANE $version"$'\r'"\$" ||
+  { echo "check-dist: README.txt does not start with \"LUMIPANE $version\""; exit 1; }
+echo "check-dist: lumipane-$version.zip holds both builds' programs and README.txt"
