@@ -46,3 +46,8 @@ struct AtlasSystem {
 
 // "Wine 10.0, 64-bit": the first line of the figures, and the sheet's title.
 std::string SystemLine(const AtlasSystem &system);
+
+// The figures as every file of the atlas writes them.
+std::string SizeText(int width, int height);  // "300x220"
+std::string MillisecondsText(double ms);      // one decimal: "3000.7"
+std::string ColourText(uint32_t colour);      // 0x00BBGGRR as "RRGGBB"

@@ -103,6 +103,17 @@ bool OpenTheClipboard() {
 
 }  // namespace
 
+std::string ThisProgram() {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(0, path, MAX_PATH);
+  return path;
+}
+
+std::string BesideThisProgram(const std::string &name) {
+  std::string path = ThisProgram();
+  return path.substr(0, path.find_last_of("\\/") + 1) + name;
+}
+
 void Pump(DWORD ms) {
   DWORD start = GetTickCount();
   do {

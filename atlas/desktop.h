@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// This program's own path, and the path of a file beside it.
+std::string ThisProgram();
+std::string BesideThisProgram(const std::string &name);
+
 // Pumps this thread's messages for ms milliseconds; the watch's hooks run
 // on them.
 void Pump(DWORD ms);

@@ -9,17 +9,6 @@
 
 namespace {
 
-BITMAPINFO TopDownInfo(int width, int height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 // GetDIBits gives 0x00RRGGBB; the atlas keeps 0x00BBGGRR, as COLORREF does.
 uint32_t Swapped(uint32_t bgra) {
   return ((bgra >> 16) & 0xFF) | (bgra & 0xFF00) | ((bgra & 0xFF) << 16);
@@ -99,13 +88,24 @@ bool ReadXDisplay(RECT rc, AtlasPicture *picture) {
 const DisplaySource kScreenDc = {"screen DC", ReadScreenDc};
 const DisplaySource kXDisplay = {"X display", ReadXDisplay};
 
+BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = bitCount;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 AtlasPicture PixelsOf(HBITMAP bitmap) {
   AtlasPicture picture;
   BITMAP info;
   if (!bitmap || GetObjectType(bitmap) != OBJ_BITMAP || !GetObjectA(bitmap, sizeof info, &info) ||
       info.bmWidth <= 0 || info.bmHeight <= 0)
     return picture;
-  BITMAPINFO request = TopDownInfo(info.bmWidth, info.bmHeight);
+  BITMAPINFO request = TopDownBitmapInfo(SIZE{info.bmWidth, info.bmHeight}, 32);
   std::vector<uint32_t> bgra(static_cast<size_t>(info.bmWidth) * info.bmHeight);
   HDC screen = GetDC(0);
   int rows = GetDIBits(screen, bitmap, 0, info.bmHeight, bgra.data(), &request, DIB_RGB_COLORS);

@@ -23,5 +23,8 @@ extern const DisplaySource kXDisplay;
 // screen; empty when the display could not be read.
 AtlasPicture DisplayArea(const DisplaySource &source, RECT rc);
 
+// A top-down DIB's description: rows from the top, of bitCount bits a pixel.
+BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount);
+
 // A bitmap's pixels, as the atlas keeps them; empty when they could not be read.
 AtlasPicture PixelsOf(HBITMAP bitmap);

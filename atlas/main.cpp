@@ -24,13 +24,6 @@ const int kMade = 0, kFailed = 1, kStopped = 3;
 const int kCellSeconds = 1;
 const int kHungSeconds = 6;
 
-std::string ProgramFolder() {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(0, path, MAX_PATH);
-  std::string p = path;
-  return p.substr(0, p.find_last_of("\\/") + 1);
-}
-
 AtlasSystem ThisSystem(DisplayChoice display) {
   AtlasSystem system;
   system.bits = static_cast<int>(sizeof(void *) * 8);
@@ -59,7 +52,7 @@ std::string DatedFolder() {
   time_t now = time(0);
   char name[64];
   strftime(name, sizeof name, "atlas-%Y-%m-%d-%H%M%S", localtime(&now));
-  return ProgramFolder() + name;
+  return BesideThisProgram(name);
 }
 
 bool ChooseTargets(const AtlasOptions &o, std::vector<const AtlasTarget *> *targets,
@@ -195,7 +188,7 @@ int Run(const AtlasOptions &o) {
   std::vector<const AtlasTarget *> targets;
   std::string why;
   if (!ChooseTargets(o, &targets, &why)) return Fail(why);
-  std::string panelPath = ProgramFolder() + "lumipane.exe";
+  std::string panelPath = BesideThisProgram("lumipane.exe");
   if (GetFileAttributesA(panelPath.c_str()) == INVALID_FILE_ATTRIBUTES)
     return Fail("there is no panel beside this program: " + panelPath + " is missing");
   if (o.ask && !UserAgrees(targets.size() * kMethodCount, EstimatedSeconds(targets))) {

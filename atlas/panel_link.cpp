@@ -22,13 +22,6 @@ std::string TextOf(HWND window) {
   return std::string(text, length < sizeof text ? length : sizeof text - 1);
 }
 
-std::string ProgramFolder() {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(0, path, MAX_PATH);
-  std::string p = path;
-  return p.substr(0, p.find_last_of("\\/") + 1);
-}
-
 struct CaptionSearch {
   const char *caption;
   HWND found;
@@ -67,7 +60,7 @@ void EndProcess(PROCESS_INFORMATION *process) {
 }  // namespace
 
 bool StartPanel(PanelLink *panel, std::string *why) {
-  std::string path = ProgramFolder() + "lumipane.exe";
+  std::string path = BesideThisProgram("lumipane.exe");
   if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
     *why = "there is no panel beside this program: " + path + " is missing";
     return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "atlas/desktop.h"
+#include "atlas/display.h"
 
 const char kSceneSwitch[] = "--scene";
 
@@ -112,13 +113,7 @@ void DrawnByUpdateLayeredWindow() {
   SIZE size = {kPlace.right - kPlace.left, kPlace.bottom - kPlace.top};
   HWND hwnd = MakeWindow(kPatternClass, "LUMIPANE atlas: UpdateLayeredWindow", kPlace, WS_POPUP,
                          WS_EX_LAYERED);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownBitmapInfo(size, 32);
   HDC screen = GetDC(0);
   void *bits = 0;
   HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, 0, 0);
@@ -214,12 +209,6 @@ BOOL CALLBACK ListClass(HWND window, LPARAM lParam) {
   GetClassNameA(window, name, sizeof name);
   if (strcmp(name, "Notepad") == 0) list->push_back(window);
   return TRUE;
-}
-
-std::string ThisProgram() {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(0, path, MAX_PATH);
-  return path;
 }
 
 bool StartProcess(const std::string &commandLine, bool inherit, PROCESS_INFORMATION *process) {

@@ -4,6 +4,7 @@
 #include <wincodec.h>
 #include <windows.h>
 
+#include "atlas/display.h"
 #include "atlas/sheet_layout.h"
 
 namespace {
@@ -59,16 +60,7 @@ std::wstring Widen(const std::string &text, UINT codePage) {
 
 RECT ToRect(SheetRect r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
-BITMAPINFO TopDownInfo(SheetSize size) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.width;
-  info.bmiHeader.biHeight = -size.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
+BITMAPINFO TopDownInfo(SheetSize size) { return TopDownBitmapInfo(SIZE{size.width, size.height}, 32); }
 
 COLORREF FrameColour(const AtlasCell &cell) {
   if (std::string(VerdictText(cell)) != "-")

@@ -23,21 +23,6 @@ int ScaleRounded(int a, int b, int c) {
 
 int AtLeastOne(int n) { return n < 1 ? 1 : n; }
 
-std::string SizeText(int width, int height) {
-  char text[32];
-  snprintf(text, sizeof text, "%dx%d", width, height);
-  return text;
-}
-
-// 0x00BBGGRR as "RRGGBB".
-std::string ColourText(uint32_t colour) {
-  char text[8];
-  snprintf(text, sizeof text, "%02X%02X%02X", static_cast<unsigned>(colour & 0xFF),
-           static_cast<unsigned>((colour >> 8) & 0xFF),
-           static_cast<unsigned>((colour >> 16) & 0xFF));
-  return text;
-}
-
 std::string VerdictLine(const AtlasCell &cell, const std::string &verdict) {
   if (verdict == "-") {
     if (cell.present) return "not judged: display not read";
@@ -50,9 +35,7 @@ std::string VerdictLine(const AtlasCell &cell, const std::string &verdict) {
 }
 
 std::string TimingLine(const AtlasCell &cell) {
-  char ms[32];
-  snprintf(ms, sizeof ms, "%.1f", cell.ms);
-  return "rv " + cell.rv + " \xC2\xB7 " + ms + " ms";  // U+00B7, the middle dot
+  return "rv " + cell.rv + " \xC2\xB7 " + MillisecondsText(cell.ms) + " ms";  // U+00B7, the middle dot
 }
 
 std::string SizeLine(const AtlasCell &cell) {

@@ -12,32 +12,12 @@ struct CellFigures {
   std::string ms, size, verdict, match, colour, note;
 };
 
-std::string SizeText(int width, int height) {
-  char text[32];
-  snprintf(text, sizeof text, "%dx%d", width, height);
-  return text;
-}
-
 std::string MatchText(int percent) {
   char text[16];
   snprintf(text, sizeof text, "%d%%", percent);
   return text;
 }
 
-std::string Milliseconds(double ms) {
-  char text[32];
-  snprintf(text, sizeof text, "%.1f", ms);
-  return text;
-}
-
-// 0x00BBGGRR as "RRGGBB".
-std::string ColourText(uint32_t colour) {
-  char text[8];
-  snprintf(text, sizeof text, "%02X%02X%02X", static_cast<unsigned>(colour & 0xFF),
-           static_cast<unsigned>((colour >> 8) & 0xFF),
-           static_cast<unsigned>((colour >> 16) & 0xFF));
-  return text;
-}
 
 const char *NoteText(const AtlasCell &cell) {
   if (cell.blocked) return "blocked";
@@ -46,7 +26,7 @@ const char *NoteText(const AtlasCell &cell) {
 
 CellFigures FiguresOf(const AtlasCell &cell) {
   CellFigures f;
-  f.ms = Milliseconds(cell.ms);
+  f.ms = MillisecondsText(cell.ms);
   f.size = cell.present ? SizeText(cell.width, cell.height) : "-";
   f.verdict = VerdictText(cell);
   bool judged = f.verdict != "-";

@@ -7,8 +7,10 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 set(TEST_LINK -static -static-libgcc -static-libstdc++)
 
+# The harness reads the display, waits and finds its own files with the atlas
+# program's code.
 add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp
-            tests/wine/files.cpp)
+            tests/wine/files.cpp atlas/display.cpp atlas/desktop.cpp)
 target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(wine_harness PUBLIC gtest user32 gdi32 kernel32 shell32 comctl32)
 

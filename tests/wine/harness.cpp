@@ -6,18 +6,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-void Pump(DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    MSG msg;
-    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    Sleep(5);
-  } while (GetTickCount() - start < ms);
-}
-
 bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   for (;;) {
@@ -471,97 +459,17 @@ COLORREF ScreenPixel(POINT pt) {
 
 namespace {
 
-// A bitmap's pixels as 0x00BBGGRR values, through one GetDIBits call: a
-// read pixel by pixel costs seconds where the tests run emulated.
-Picture PixelsOf(HDC dc, HBITMAP bitmap, SIZE size) {
+Picture PictureOf(const AtlasPicture &a) {
   Picture picture;
-  if (size.cx <= 0 || size.cy <= 0) return picture;
-  BITMAPINFO info = TopDownBitmapInfo(size, 32);
-  std::vector<DWORD> bgr(static_cast<size_t>(size.cx) * size.cy);
-  if (GetDIBits(dc, bitmap, 0, size.cy, bgr.data(), &info, DIB_RGB_COLORS) != size.cy) return picture;
-  picture.size = size;
-  for (DWORD p : bgr) picture.pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-  return picture;
-}
-
-// The screen's rectangle as the screen DC gives it, layered windows included.
-Picture ScreenArea(RECT rc) {
-  SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
-  HDC screen = GetDC(0);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  BitBlt(dc, 0, 0, size.cx, size.cy, screen, rc.left, rc.top, SRCCOPY | CAPTUREBLT);
-  SelectObject(dc, old);
-  Picture picture = PixelsOf(dc, bitmap, size);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(0, screen);
-  return picture;
-}
-
-// ImageMagick's import reads the X display. Wine starts a Unix program
-// through CreateProcess but gives it no process handle to wait on, so the
-// picture is written under a temporary name and renamed when complete.
-Picture XDisplayArea(RECT rc) {
-  Picture picture;
-  SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
-  // Named after the display too: the test run's lanes, each on its own
-  // display and wineserver, hand out the same process ids.
-  std::string file = "/tmp/lumipane-display";
-  for (const char *c = getenv("DISPLAY"); c && *c; ++c)
-    if (isdigit(static_cast<unsigned char>(*c))) file += *c;
-  file += "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount()) + ".ppm";
-  std::string command = "Z:\\bin\\sh -c \"import -window root -crop " + std::to_string(size.cx) +
-                        "x" + std::to_string(size.cy) + "+" + std::to_string(rc.left) + "+" +
-                        std::to_string(rc.top) + " -depth 8 ppm:" + file + ".part && mv " + file +
-                        ".part " + file + "\"";
-  std::vector<char> line(command.begin(), command.end());
-  line.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process)) return picture;
-  if (process.hProcess) CloseHandle(process.hProcess);
-  if (process.hThread) CloseHandle(process.hThread);
-  std::string dosFile = "Z:" + file;
-  for (char &c : dosFile)
-    if (c == '/') c = '\\';
-  if (!WaitUntil([&] { return GetFileAttributesA(dosFile.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                 10000))
-    return picture;
-  if (FILE *ppm = fopen(dosFile.c_str(), "rb")) {
-    int width = 0, height = 0, depth = 0;
-    std::vector<unsigned char> rgb(static_cast<size_t>(size.cx) * size.cy * 3);
-    if (fscanf(ppm, "P6 %d %d %d", &width, &height, &depth) == 3 && width == size.cx &&
-        height == size.cy && depth == 255 && fgetc(ppm) != EOF &&
-        fread(rgb.data(), 1, rgb.size(), ppm) == rgb.size()) {
-      picture.size = size;
-      for (size_t i = 0; i < rgb.size(); i += 3)
-        picture.pixels.push_back(RGB(rgb[i], rgb[i + 1], rgb[i + 2]));
-    }
-    fclose(ppm);
-  }
-  DeleteFileA(dosFile.c_str());
+  picture.size = SIZE{a.width, a.height};
+  picture.pixels.assign(a.pixels.begin(), a.pixels.end());
   return picture;
 }
 
 }  // namespace
 
 Picture DisplayArea(RECT rc) {
-  RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  RECT seen;
-  Picture whole;
-  whole.size = {rc.right - rc.left, rc.bottom - rc.top};
-  if (whole.size.cx <= 0 || whole.size.cy <= 0) return Picture();
-  whole.pixels.assign(static_cast<size_t>(whole.size.cx) * whole.size.cy, CLR_INVALID);
-  if (!IntersectRect(&seen, &rc, &screen)) return whole;
-  Picture part = RunningOnWine() ? XDisplayArea(seen) : ScreenArea(seen);
-  if (part.pixels.empty()) return Picture();
-  for (int y = 0; y < part.size.cy; ++y)
-    for (int x = 0; x < part.size.cx; ++x)
-      whole.pixels[(seen.top - rc.top + y) * whole.size.cx + seen.left - rc.left + x] = part.at(x, y);
-  return whole;
+  return PictureOf(::DisplayArea(RunningOnWine() ? kXDisplay : kScreenDc, rc));
 }
 
 COLORREF DisplayPixel(POINT pt) { return DisplayArea(RECT{pt.x, pt.y, pt.x + 1, pt.y + 1}).at(0, 0); }
@@ -593,33 +501,11 @@ std::string ClipboardText() {
   return text;
 }
 
-std::string ThisProgram() {
-  char path[MAX_PATH];
-  GetModuleFileNameA(0, path, MAX_PATH);
-  return path;
-}
-
-std::string BesideThisProgram(const std::string &name) {
-  std::string path = ThisProgram();
-  return path.substr(0, path.find_last_of("\\/") + 1) + name;
-}
-
 std::string ReportedHandle(HWND window) {
   char field[32];
   snprintf(field, sizeof field, " hw:  %08lX",
            static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)));
   return field;
-}
-
-BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = bitCount;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
 }
 
 SIZE WindowSize(HWND w) {
@@ -632,14 +518,8 @@ ClipboardPicture ReadClipboard() {
   ClipboardPicture picture;
   if (!OpenClipboard(0)) return picture;
   picture.present = IsClipboardFormatAvailable(CF_BITMAP) != FALSE;
-  HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
-  BITMAP info;
-  if (bitmap && GetObjectType(bitmap) == OBJ_BITMAP && GetObjectA(bitmap, sizeof info, &info)) {
-    HDC screen = GetDC(0);
-    static_cast<Picture &>(picture) = PixelsOf(screen, bitmap, SIZE{info.bmWidth, info.bmHeight});
-    ReleaseDC(0, screen);
-    picture.readable = !picture.pixels.empty();
-  }
+  static_cast<Picture &>(picture) = PictureOf(PixelsOf(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP))));
+  picture.readable = !picture.pixels.empty();
   CloseClipboard();
   return picture;
 }

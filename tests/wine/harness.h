@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "atlas/display.h"
 #include "core/ids.h"
 #include "tests/wine/wine_differences.h"
 
 // Pumps this thread's messages for ms milliseconds, so that the test's own
-// windows answer the panel's cross-process messages meanwhile.
+// windows answer the panel's cross-process messages meanwhile (the atlas
+// program's own, which waits the same way).
 void Pump(DWORD ms);
 
 // Pumps until condition holds or timeoutMs passed; returns the condition.
@@ -213,8 +215,8 @@ struct Picture {
   }
 };
 
-// What the user sees in a rectangle of the screen, read from the X display
-// itself. Under Wine's virtual desktop the screen DC misses what a window
+// What the user sees in a rectangle of the screen, read as the atlas
+// program reads it: from the X display itself. Under Wine's virtual desktop the screen DC misses what a window
 // shows through its own surface (a picture given by UpdateLayeredWindow,
 // drawing into a kept window DC); elsewhere it is read from the screen DC.
 // CLR_INVALID where the rectangle lies off the screen; an empty picture
@@ -232,15 +234,12 @@ std::string ClipboardText();  // "" when it holds none
 SIZE WindowSize(HWND window);
 
 // This test program's own path, and the path of a file beside it (name
-// may climb: "..\\..\\docs").
+// may climb: "..\\..\\docs"); the atlas program's own helpers.
 std::string ThisProgram();
 std::string BesideThisProgram(const std::string &name);
 
 // The report's handle field as line 4 shows it, " hw:  000200C4".
 std::string ReportedHandle(HWND window);
-
-// A top-down DIB's description: rows from the top, of bitCount bits a pixel.
-BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount);
 
 // The clipboard's CF_BITMAP, read back in this process.
 struct ClipboardPicture : Picture {
