@@ -255,10 +255,11 @@ bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
   return false;
 }
 
-// The system's notepad, moved into place; found by the cursor on its
-// caption, so that the target is its top-level window. Where notepad.exe
-// hands over to another process, its window is the one that was not there
-// before.
+// The system's notepad, moved into place; found by the cursor on its left
+// resize border, halfway down, so that the target is its top-level window
+// whatever its caption and client hold (child windows of their own, on
+// some systems). Where notepad.exe hands over to another process, its
+// window is the one that was not there before.
 bool MakeNotepad(Scene *scene, std::string *why) {
   std::vector<HWND> before;
   EnumWindows(ListClass, reinterpret_cast<LPARAM>(&before));
@@ -284,8 +285,7 @@ bool MakeNotepad(Scene *scene, std::string *why) {
   Pump(300);
   RECT rc;
   GetWindowRect(scene->target, &rc);
-  scene->pinAt = POINT{rc.left + 60, rc.top + GetSystemMetrics(SM_CYFRAME) +
-                                         GetSystemMetrics(SM_CYCAPTION) / 2};
+  scene->pinAt = POINT{rc.left + GetSystemMetrics(SM_CXFRAME) / 2, (rc.top + rc.bottom) / 2};
   return true;
 }
 
