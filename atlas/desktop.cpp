@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <atomic>
+
 namespace {
 
 // The program's recent placements of the cursor. Some systems echo a
@@ -9,14 +11,19 @@ namespace {
 // the next placement: a move that lands on a recent placement is an echo.
 const int kPlacesKept = 8;
 
-// What the watch knows: the hooks' only way back to the run.
+// What the watch knows: the hooks' and the console handler's only way back
+// to the run. The console handler runs on a thread of its own.
 struct Watch {
   HHOOK keyboard = 0, mouse = 0;
-  const char *why = "";
+  std::atomic<const char *> why{""};
   POINT placed[kPlacesKept] = {};
   int nextPlace = 0;
+  HANDLE finished = 0;  // set once everything is put back
 };
 Watch watch;
+
+// The job that holds the processes the program starts.
+HANDLE keptProcesses = 0;
 
 bool RecentlyPlaced(POINT pt) {
   for (const POINT &p : watch.placed)
@@ -46,6 +53,19 @@ LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
       (wParam != WM_MOUSEMOVE || !RecentlyPlaced(mouse->pt)))
     watch.why = "the mouse was moved by hand";
   return CallNextHookEx(watch.mouse, code, wParam, lParam);
+}
+
+// Ctrl+C and Ctrl+Break ask the run to stop, as Esc does. Closing the
+// console (or logging off) ends the program once this returns: it waits,
+// up to the few seconds the system gives, for everything to be put back.
+BOOL WINAPI ConsoleHandler(DWORD event) {
+  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
+    watch.why = "Ctrl+C was pressed";
+    return TRUE;
+  }
+  watch.why = "the console was closed";
+  WaitForSingleObject(watch.finished, 4500);
+  return TRUE;
 }
 
 HANDLE CopyMemoryHandle(HANDLE source) {
@@ -92,16 +112,15 @@ void FreeFormat(const KeptFormat &kept) {
     GlobalFree(kept.copy);
 }
 
-// Another program may hold the clipboard for a moment.
-bool OpenTheClipboard() {
+}  // namespace
+
+bool OpenTheClipboard(HWND owner) {
   for (int attempt = 0; attempt < 20; ++attempt) {
-    if (OpenClipboard(0)) return true;
+    if (OpenClipboard(owner)) return true;
     Sleep(50);
   }
   return false;
 }
-
-}  // namespace
 
 std::string ThisProgram() {
   char path[MAX_PATH] = "";
@@ -126,16 +145,41 @@ void Pump(DWORD ms) {
   } while (GetTickCount() - start < ms);
 }
 
+bool WaitPumping(HANDLE object, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    DWORD waited = GetTickCount() - start;
+    if (waited >= timeoutMs) return WaitForSingleObject(object, 0) == WAIT_OBJECT_0;
+    DWORD woke = MsgWaitForMultipleObjects(1, &object, FALSE, timeoutMs - waited, QS_ALLINPUT);
+    if (woke == WAIT_OBJECT_0) return true;
+    if (woke != WAIT_OBJECT_0 + 1) return false;
+    Pump(0);
+  }
+}
+
+bool StartKeepingProcesses() {
+  keptProcesses = CreateJobObjectA(0, 0);
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  return keptProcesses && SetInformationJobObject(keptProcesses, JobObjectExtendedLimitInformation,
+                                                  &limits, sizeof limits);
+}
+
+void KeepProcess(HANDLE process) { AssignProcessToJobObject(keptProcesses, process); }
+
 bool StartWatch() {
   HINSTANCE self = GetModuleHandleA(0);
   POINT start;
   GetCursorPos(&start);
   RememberPlace(start);
   watch.why = "";
+  watch.finished = CreateEventA(0, TRUE, FALSE, 0);
+  SetConsoleCtrlHandler(ConsoleHandler, TRUE);
   watch.keyboard = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, self, 0);
   watch.mouse = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, self, 0);
-  if (watch.keyboard && watch.mouse) return true;
+  if (watch.keyboard && watch.mouse && watch.finished) return true;
   EndWatch();
+  EndConsoleWatch();
   return false;
 }
 
@@ -145,7 +189,15 @@ void EndWatch() {
   watch.mouse = watch.keyboard = 0;
 }
 
-bool StopAsked() { return *watch.why != '\0'; }
+void EndConsoleWatch() {
+  SetConsoleCtrlHandler(ConsoleHandler, FALSE);
+  if (!watch.finished) return;
+  SetEvent(watch.finished);
+  // A handler that is waiting on it returns now; the event lives on with
+  // the process, which ends soon after.
+}
+
+bool StopAsked() { return *watch.why.load() != '\0'; }
 
 const char *WhyStopped() { return watch.why; }
 
@@ -156,7 +208,7 @@ void PlaceCursor(POINT pt) {
 
 KeptClipboard KeepClipboard() {
   KeptClipboard kept;
-  if (!OpenTheClipboard()) return kept;
+  if (!OpenTheClipboard(0)) return kept;
   kept.opened = true;
   for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {
     HANDLE data = GetClipboardData(format);
@@ -169,19 +221,21 @@ KeptClipboard KeepClipboard() {
 
 size_t PutClipboardBack(KeptClipboard &kept) {
   size_t put = 0;
-  if (!kept.opened || !OpenTheClipboard()) {
-    for (const KeptFormat &f : kept.formats) FreeFormat(f);
-    kept.formats.clear();
-    return 0;
-  }
-  EmptyClipboard();
+  // SetClipboardData fails after EmptyClipboard has made no window the
+  // owner; a message-only window of this program's owns the data while it
+  // is put back, and the data stays once that window is gone.
+  HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, 0,
+                               GetModuleHandleA(0), 0);
+  bool opened = kept.opened && owner && OpenTheClipboard(owner);
+  if (opened) EmptyClipboard();
   for (const KeptFormat &f : kept.formats) {
-    if (SetClipboardData(f.format, f.copy))
+    if (opened && SetClipboardData(f.format, f.copy))
       ++put;
     else
       FreeFormat(f);
   }
-  CloseClipboard();
+  if (opened) CloseClipboard();
+  if (owner) DestroyWindow(owner);
   kept.formats.clear();
   return put;
 }

@@ -1,6 +1,7 @@
 // The atlas program's dealings with the user's desktop: waiting while the
 // program's own hooks and windows are served, the watch for Esc and for a
-// hand on the mouse, the cursor, and the clipboard kept and put back.
+// hand on the mouse, the processes it starts, the cursor, and the clipboard
+// kept and put back.
 #pragma once
 
 #define WIN32_LEAN_AND_MEAN
@@ -22,14 +23,28 @@ void Pump(DWORD ms);
 template <class Condition>
 bool WaitUntil(Condition condition, DWORD timeoutMs);
 
+// Pumps until the object is signalled (a process has ended) or timeoutMs
+// passes, whether or not the user asked to stop: the run's ending waits so.
+bool WaitPumping(HANDLE object, DWORD timeoutMs);
+
+// The processes the program starts (the panel, the scenes) end with it,
+// however it ends: killed, crashed, or its console closed.
+bool StartKeepingProcesses();
+void KeepProcess(HANDLE process);
+
 // While the watch is on, Esc (kept from every window, so that the panel
 // never takes it for its Cancel) or a move of the mouse by hand asks the
-// run to stop. The program's own moves of the cursor go through
-// PlaceCursor, which the watch does not count.
+// run to stop; so do Ctrl+C and Ctrl+Break in its console, until
+// EndConsoleWatch. The program's own moves of the cursor go through
+// PlaceCursor, which the watch does not count. The hooks run on this
+// thread's messages: it waits only by pumping while they are on.
 bool StartWatch();
 void EndWatch();
+// Closing the console ends the program a few seconds after asking it to
+// stop; EndConsoleWatch, once everything is put back, lets it end.
+void EndConsoleWatch();
 bool StopAsked();
-const char *WhyStopped();  // "Esc was pressed", "the mouse was moved by hand", or ""
+const char *WhyStopped();  // "Esc was pressed", "the mouse was moved by hand", ..., or ""
 void PlaceCursor(POINT pt);
 
 // The clipboard's contents, every format that can be copied: memory
@@ -44,9 +59,13 @@ struct KeptClipboard {
   std::vector<KeptFormat> formats;
 };
 KeptClipboard KeepClipboard();
-// Empties the clipboard and puts the kept formats back; the copies pass to
-// the clipboard, or are freed where it refuses one. Returns how many went back.
+// Empties the clipboard and puts the kept formats back, owned by a window
+// of this program's while it does so; the copies pass to the clipboard, or
+// are freed where it refuses one. Returns how many went back.
 size_t PutClipboardBack(KeptClipboard &kept);
+// The clipboard opened (owner 0 for none), trying again for a second while
+// another program holds it.
+bool OpenTheClipboard(HWND owner);
 
 // --- template definitions
 

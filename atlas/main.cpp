@@ -22,7 +22,7 @@ const int kMade = 0, kFailed = 1, kStopped = 3;
 // Rough times for the user's estimate: a cell, and the wait for a target
 // to count as hung.
 const int kCellSeconds = 1;
-const int kHungSeconds = 6;
+const int kHungSeconds = 5;
 
 AtlasSystem ThisSystem(DisplayChoice display) {
   AtlasSystem system;
@@ -73,7 +73,7 @@ bool ChooseTargets(const AtlasOptions &o, std::vector<const AtlasTarget *> *targ
 }
 
 int EstimatedSeconds(const std::vector<const AtlasTarget *> &targets) {
-  int seconds = 10;  // the panel's start and the end
+  int seconds = 5;  // the panel's start and the end
   for (const AtlasTarget *t : targets)
     seconds += static_cast<int>(kMethodCount) * (kCellSeconds + (t->stopsAnswering ? kHungSeconds : 0));
   return seconds;
@@ -116,9 +116,12 @@ void ShowProgress(size_t number, size_t count, const AtlasCell &cell) {
 }
 
 // The program's own console window, minimized for the run where it lies
-// over the scenes, and restored after; 0 where it was left alone.
+// over the scenes, and restored after; 0 where it was left alone. A
+// terminal that hosts the console in a window of its own (Windows
+// Terminal) owns the console's hidden window.
 HWND ConsoleOutOfTheWay() {
   HWND console = GetConsoleWindow();
+  if (console && !IsWindowVisible(console)) console = GetAncestor(console, GA_ROOTOWNER);
   RECT rc;
   if (!console || !IsWindowVisible(console) || IsIconic(console) || !GetWindowRect(console, &rc) ||
       !OverlapsScenes(rc))
@@ -139,9 +142,14 @@ int Fail(const std::string &why) {
   return kFailed;
 }
 
-// The three files; false, saying which, where one could not be written.
+// The folder and the three files in it; false, saying which, where one
+// could not be written.
 bool WriteAtlas(const std::string &folder, const AtlasSystem &system, Measured &m,
                 std::string *why) {
+  if (!CreateDirectoryA(folder.c_str(), 0) && GetLastError() != ERROR_ALREADY_EXISTS) {
+    *why = "cannot make the folder " + folder + ": error " + std::to_string(GetLastError());
+    return false;
+  }
   SheetInput sheet;
   sheet.title = SystemLine(system) + ": what each capture method gives";
   sheet.cells = m.cells;
@@ -162,28 +170,25 @@ bool WriteAtlas(const std::string &folder, const AtlasSystem &system, Measured &
   return true;
 }
 
-// The run proper, between taking the desktop and giving it back.
-int MakeAtlas(const AtlasOptions &o, const std::vector<const AtlasTarget *> &targets,
-              const std::string &folder) {
+// The measuring, with the panel started for it and closed after; why the
+// atlas is not whole, or "".
+std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const AtlasTarget *> &targets,
+                             Measured *m) {
   PanelLink panel;
   std::string why;
-  if (!StartPanel(&panel, &why)) return Fail(why);
+  if (!StartPanel(&panel, &why)) return why;
   const DisplaySource &display = o.display == DisplayChoice::kX ? kXDisplay : kScreenDc;
   HWND console = ConsoleOutOfTheWay();
-  Measured m = Measure(panel, targets, display, ShowProgress);
+  *m = Measure(panel, targets, display, ShowProgress);
   if (console) ShowWindow(console, SW_RESTORE);
   DWORD panelCode = ClosePanel(&panel);
-  if (StopAsked()) {
-    printf("lumipane-atlas: %s after %u cells; nothing was written\n", m.failure.c_str(),
-           static_cast<unsigned>(m.cells.size()));
-    return kStopped;
-  }
-  if (!m.failure.empty()) return Fail(m.failure);
-  if (panelCode != 0) return Fail("the panel exited with code " + std::to_string(panelCode));
-  AtlasSystem system = ThisSystem(o.display);
-  return WriteAtlas(folder, system, m, &why) ? kMade : Fail(why);
+  if (!m->failure.empty()) return m->failure;
+  return panelCode == 0 ? "" : "the panel exited with code " + std::to_string(panelCode);
 }
 
+// Takes the desktop, measures, and gives the desktop back: the cursor, the
+// clipboard, the console's title. Then, only where everything was measured,
+// writes the atlas.
 int Run(const AtlasOptions &o) {
   std::vector<const AtlasTarget *> targets;
   std::string why;
@@ -195,27 +200,37 @@ int Run(const AtlasOptions &o) {
     printf("lumipane-atlas: not started\n");
     return kStopped;
   }
-  std::string folder = o.folder.empty() ? DatedFolder() : o.folder;
-  if (!CreateDirectoryA(folder.c_str(), 0) && GetLastError() != ERROR_ALREADY_EXISTS)
-    return Fail("cannot make the folder " + folder + ": error " + std::to_string(GetLastError()));
-
+  if (!StartKeepingProcesses())
+    return Fail("cannot tie the processes it starts to itself: error " + std::to_string(GetLastError()));
   if (!StartWatch()) return Fail("cannot watch for Esc: error " + std::to_string(GetLastError()));
+
   DWORD start = GetTickCount();
   POINT cursor;
   GetCursorPos(&cursor);
   char title[512] = "";
   DWORD titled = GetConsoleTitleA(title, sizeof title);
   KeptClipboard clipboard = KeepClipboard();
-  int code = MakeAtlas(o, targets, folder);
+  Measured m;
+  std::string failure = MeasureWithPanel(o, targets, &m);
   EndWatch();
   if (titled) SetConsoleTitleA(title);
   size_t kept = clipboard.formats.size(), put = PutClipboardBack(clipboard);
   SetCursorPos(cursor.x, cursor.y);
+  bool stopped = StopAsked();
+  EndConsoleWatch();
   printf("lumipane-atlas: %lu s; the cursor and %u of %u clipboard formats put back\n",
          static_cast<unsigned long>((GetTickCount() - start + 500) / 1000),
          static_cast<unsigned>(put), static_cast<unsigned>(kept));
   if (!clipboard.opened) printf("lumipane-atlas: the clipboard could not be read at the start\n");
-  return code;
+
+  if (stopped) {
+    printf("lumipane-atlas: stopped: %s after %u cells; nothing was written\n", WhyStopped(),
+           static_cast<unsigned>(m.cells.size()));
+    return kStopped;
+  }
+  if (!failure.empty()) return Fail(failure);
+  std::string folder = o.folder.empty() ? DatedFolder() : o.folder;
+  return WriteAtlas(folder, ThisSystem(o.display), m, &why) ? kMade : Fail(why);
 }
 
 }  // namespace

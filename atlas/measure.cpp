@@ -15,7 +15,6 @@ const size_t kMethodCount = sizeof kMethods / sizeof kMethods[0];
 
 namespace {
 
-const POINT kCursorRest = {900, 850};  // clear of the panel and of every scene
 // A click that has not returned by then is blocked on its target.
 const DWORD kBlockedMs = 3000;
 
@@ -40,15 +39,27 @@ double MillisecondsSince(LARGE_INTEGER start) {
          static_cast<double>(frequency.QuadPart);
 }
 
+// Where the cursor rests while the panel works: at the foot of the main
+// monitor's work area, halfway across, clear of the panel and of every
+// scene, which lie higher or further to the sides.
+POINT CursorRest() {
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  return POINT{(work.left + work.right) / 2, work.bottom - 20};
+}
+
 void EmptyTheClipboard() {
-  if (!OpenClipboard(0)) return;
+  if (!OpenTheClipboard(0)) return;
   EmptyClipboard();
   CloseClipboard();
 }
 
-AtlasPicture ClipboardBitmap() {
+// The bitmap on the clipboard, where it was put there after sequence (the
+// clipboard's sequence number before the click); another program that
+// held the clipboard may have kept it from being emptied.
+AtlasPicture ClipboardBitmapSince(DWORD sequence) {
   AtlasPicture picture;
-  if (!OpenClipboard(0)) return picture;
+  if (GetClipboardSequenceNumber() == sequence || !OpenTheClipboard(0)) return picture;
   picture = PixelsOf(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)));
   CloseClipboard();
   return picture;
@@ -64,18 +75,20 @@ AtlasCell NewCell(const AtlasTarget &target, const AtlasMethod &method) {
 }
 
 // One click on the method's button with the scene pinned. A click that
-// blocks is freed by ending the scene's process.
-void MeasureCell(const PanelLink &panel, Scene *scene, const AtlasMethod &method,
+// blocks is freed by ending the scene's process, which the next cell then
+// makes anew. False when the target was gone before the click.
+bool MeasureCell(const PanelLink &panel, Scene *scene, const AtlasMethod &method,
                  const DisplaySource &source, AtlasCell *cell, AtlasPicture *display,
                  AtlasPicture *capture) {
   RECT rc;
-  GetWindowRect(scene->target, &rc);
+  if (!GetWindowRect(scene->target, &rc)) return false;
   cell->targetWidth = rc.right - rc.left;
   cell->targetHeight = rc.bottom - rc.top;
   EmptyTheClipboard();
   *display = SettledDisplay(source, rc);
   cell->displayRead = !display->empty();
 
+  DWORD sequence = GetClipboardSequenceNumber();
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
   cell->blocked = !ClickControl(panel, method.id, kBlockedMs);
@@ -85,11 +98,13 @@ void MeasureCell(const PanelLink &panel, Scene *scene, const AtlasMethod &method
     WaitUntil([&] { return PanelAnswers(panel, 100); }, 20000);
   }
   cell->rv = ReportedValue(panel);
-  *capture = ClipboardBitmap();
+  *capture = ClipboardBitmapSince(sequence);
   cell->present = !capture->empty();
   cell->width = capture->width;
   cell->height = capture->height;
   if (cell->present && cell->displayRead) cell->judgement = Judge(capture->view(), display->view());
+  if (cell->blocked) EndScene(scene);
+  return true;
 }
 
 }  // namespace
@@ -107,15 +122,19 @@ Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> 
         EndScene(&scene);
         std::string why;
         if (!MakeScene(*target, &scene, &why) ||
-            !PinTarget(panel, scene.target, scene.pinAt, kCursorRest, &why)) {
+            !PinTarget(panel, scene.target, scene.pinAt, CursorRest(), &why)) {
           m.failure = std::string("the ") + target->title + ": " + why;
           break;
         }
-        if (target->stopsAnswering) StopAnswering(scene);
+        if (target->stopsAnswering) StopAnswering(&scene);
       }
       if (StopAsked()) break;
       AtlasPicture shown, capture;
-      MeasureCell(panel, &scene, kMethods[i], display, &cell, &shown, &capture);
+      if (!MeasureCell(panel, &scene, kMethods[i], display, &cell, &shown, &capture)) {
+        m.failure = std::string("the ") + target->title + ": its window was gone before the " +
+                    kMethods[i].title + " click";
+        break;
+      }
       if (i == 0) m.displays.push_back(shown);
       m.cells.push_back(cell);
       m.captures.push_back(capture);

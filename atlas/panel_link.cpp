@@ -50,7 +50,7 @@ std::string LineOf(const std::string &report, int index) {
 void EndProcess(PROCESS_INFORMATION *process) {
   if (WaitForSingleObject(process->hProcess, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process->hProcess, 99);
-    WaitForSingleObject(process->hProcess, 10000);
+    WaitPumping(process->hProcess, 10000);
   }
   CloseHandle(process->hThread);
   CloseHandle(process->hProcess);
@@ -73,6 +73,7 @@ bool StartPanel(PanelLink *panel, std::string *why) {
     *why = "the panel " + path + " could not be started: error " + std::to_string(GetLastError());
     return false;
   }
+  KeepProcess(panel->process.hProcess);
   // The panel's caption names its process; a 32-bit panel started under
   // emulation takes long to show.
   std::string caption = std::to_string(panel->process.dwProcessId) + " - LUMIPANE";
@@ -97,7 +98,7 @@ bool StartPanel(PanelLink *panel, std::string *why) {
 DWORD ClosePanel(PanelLink *panel) {
   if (!panel->process.hProcess) return 0;
   PostMessageA(panel->window, WM_CLOSE, 0, 0);
-  WaitForSingleObject(panel->process.hProcess, 10000);
+  WaitPumping(panel->process.hProcess, 10000);
   DWORD code = STILL_ACTIVE;
   GetExitCodeProcess(panel->process.hProcess, &code);
   EndProcess(&panel->process);
@@ -168,8 +169,11 @@ bool PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std
 }
 
 bool ClickControl(const PanelLink &panel, int id, DWORD timeoutMs) {
+  // What the button tells the panel when it is clicked. BM_CLICK itself
+  // may come to nothing while the panel is not the active window.
   DWORD_PTR answer = 0;
-  return SendMessageTimeoutA(GetDlgItem(panel.window, id), BM_CLICK, 0, 0, SMTO_NORMAL,
+  return SendMessageTimeoutA(panel.window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(panel.window, id)), SMTO_NORMAL,
                              timeoutMs, &answer) != 0;
 }
 

@@ -34,8 +34,9 @@ void PinPanel(const PanelLink &panel, bool pinned);
 // Points at pinAt until the report names target, pins it, and moves the
 // cursor to rest; false, saying why, when the report never named it.
 bool PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std::string *why);
-// Clicks the control, as the mouse does; false when the panel had not
-// handled the click within timeoutMs (it is then blocked on something).
+// Has the panel run the control's command, as a click of the button does;
+// false when the panel had not run it within timeoutMs (it is then blocked
+// on something).
 bool ClickControl(const PanelLink &panel, int id, DWORD timeoutMs);
 // Whether the panel answers a message within timeoutMs.
 bool PanelAnswers(const PanelLink &panel, DWORD timeoutMs);

@@ -1,6 +1,5 @@
 #include "atlas/scenes.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include <vector>
@@ -141,9 +140,24 @@ void HalfCovered() {
   MakeWindow(kPlainClass, "LUMIPANE atlas: cover", cover, WS_POPUP | WS_VISIBLE);
 }
 
-// Its right half past the screen's right edge.
+// The right edge of the desktop at height y, from the main monitor on:
+// where another monitor continues the main one, its edge, and so on.
+LONG DesktopRightEdge(LONG y) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  HMONITOR monitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  while (GetMonitorInfoA(monitor, &info)) {
+    HMONITOR next = MonitorFromPoint(POINT{info.rcMonitor.right, y}, MONITOR_DEFAULTTONULL);
+    if (!next || next == monitor) break;
+    monitor = next;
+  }
+  return info.rcMonitor.right;
+}
+
+// Its right half past the desktop's right edge.
 void HalfOffTheScreen() {
-  int right = GetSystemMetrics(SM_CXSCREEN), width = kPlace.right - kPlace.left;
+  int width = kPlace.right - kPlace.left;
+  LONG right = DesktopRightEdge((kPlace.top + kPlace.bottom) / 2);
   RECT rc = {right - width / 2, kPlace.top, right + width / 2, kPlace.bottom};
   MakeWindow(kPatternClass, "LUMIPANE atlas: half off the screen", rc, kFramed);
 }
@@ -211,29 +225,38 @@ BOOL CALLBACK ListClass(HWND window, LPARAM lParam) {
   return TRUE;
 }
 
-bool StartProcess(const std::string &commandLine, bool inherit, PROCESS_INFORMATION *process) {
+// A process started without a console and without this program's handles.
+bool StartProcess(const std::string &commandLine, PROCESS_INFORMATION *process) {
   std::vector<char> line(commandLine.begin(), commandLine.end());
   line.push_back('\0');
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
-  return CreateProcessA(0, line.data(), 0, 0, inherit, CREATE_NO_WINDOW, 0, 0, &startup,
-                        process) != FALSE;
+  return CreateProcessA(0, line.data(), 0, 0, FALSE, CREATE_NO_WINDOW, 0, 0, &startup, process) !=
+         FALSE;
 }
 
-// This program as the scene's process; the event it inherits tells when
-// the scene shows.
+// A name for the event a scene sets when it shows, this run's and this
+// scene's alone.
+std::string ReadyEventName(const AtlasTarget &target) {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return "Local\\lumipane-atlas-" + std::to_string(GetCurrentProcessId()) + "-" +
+         std::to_string(now.QuadPart) + "-" + target.name;
+}
+
+// This program as the scene's process, which sets the named event once the
+// scene shows.
 bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
-  SECURITY_ATTRIBUTES inherited = {sizeof inherited, 0, TRUE};
-  HANDLE ready = CreateEventA(&inherited, TRUE, FALSE, 0);
-  std::string line = "\"" + ThisProgram() + "\" " + kSceneSwitch + " " + target.name + " " +
-                     std::to_string(reinterpret_cast<UINT_PTR>(ready));
+  std::string name = ReadyEventName(target);
+  HANDLE ready = CreateEventA(0, TRUE, FALSE, name.c_str());
+  std::string line = "\"" + ThisProgram() + "\" " + kSceneSwitch + " " + target.name + " " + name;
   PROCESS_INFORMATION process = {};
-  bool started = ready && StartProcess(line, true, &process);
-  if (!started) {
+  if (!ready || !StartProcess(line, &process)) {
     *why = "could not start the scene's process: error " + std::to_string(GetLastError());
     if (ready) CloseHandle(ready);
     return false;
   }
+  KeepProcess(process.hProcess);
   CloseHandle(process.hThread);
   scene->process = process.hProcess;
   HANDLE either[2] = {ready, process.hProcess};
@@ -250,36 +273,47 @@ bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
     return true;
   }
   *why = shown == WAIT_OBJECT_0 + 1 ? "the scene's process ended before it showed"
+         : StopAsked()              ? std::string("stopped: ") + WhyStopped()
                                     : "the scene did not show within 60 s";
   EndScene(scene);
   return false;
 }
 
-// The system's notepad, moved into place; found by the cursor on its left
-// resize border, halfway down, so that the target is its top-level window
-// whatever its caption and client hold (child windows of their own, on
-// some systems). Where notepad.exe hands over to another process, its
-// window is the one that was not there before.
+// The system's notepad, moved into place, its own place kept to be put
+// back before it closes (it remembers where it was). Found by the cursor on
+// its left resize border, halfway down, so that the target is its
+// top-level window whatever its caption and client hold (child windows of
+// their own, on some systems). Where notepad.exe hands over to another
+// process, its window is the one that was not there before, and that
+// process, not this program's, is only ever asked to close.
 bool MakeNotepad(Scene *scene, std::string *why) {
   std::vector<HWND> before;
   EnumWindows(ListClass, reinterpret_cast<LPARAM>(&before));
   PROCESS_INFORMATION process = {};
-  if (!StartProcess("notepad.exe", false, &process)) {
+  if (!StartProcess("notepad.exe", &process)) {
     *why = "could not start notepad.exe: error " + std::to_string(GetLastError());
     return false;
   }
+  KeepProcess(process.hProcess);
   CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
   HWND window = 0;
   WaitUntil([&] { return (window = FindShownWindow(0, "Notepad", &before)) != 0; }, 60000);
+  DWORD pid = 0;
+  if (window) GetWindowThreadProcessId(window, &pid);
+  if (pid == process.dwProcessId) {
+    scene->process = process.hProcess;
+  } else {
+    if (!window) TerminateProcess(process.hProcess, 0);
+    CloseHandle(process.hProcess);
+  }
   if (!window) {
-    *why = "notepad showed no window within 60 s";
+    *why = StopAsked() ? std::string("stopped: ") + WhyStopped()
+                       : "notepad showed no window within 60 s";
     return false;
   }
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  scene->process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
   scene->target = GetAncestor(window, GA_ROOT);
+  scene->placement.length = sizeof scene->placement;
+  scene->placed = GetWindowPlacement(scene->target, &scene->placement) != FALSE;
   SetWindowPos(scene->target, 0, kPlace.left, kPlace.top, kPlace.right - kPlace.left,
                kPlace.bottom - kPlace.top, SWP_NOZORDER | SWP_NOACTIVATE);
   Pump(300);
@@ -319,8 +353,9 @@ bool MakeScene(const AtlasTarget &target, Scene *scene, std::string *why) {
   return target.make ? MakeOwnScene(target, scene, why) : MakeNotepad(scene, why);
 }
 
-void StopAnswering(const Scene &scene) {
-  PostMessageA(scene.target, kStopAnswering, 0, 0);
+void StopAnswering(Scene *scene) {
+  PostMessageA(scene->target, kStopAnswering, 0, 0);
+  scene->hung = true;
   Pump(kHungAfterMs);
 }
 
@@ -329,18 +364,26 @@ void EndSceneNow(Scene *scene) {
 }
 
 void EndScene(Scene *scene) {
-  if (scene->target) PostMessageA(GetAncestor(scene->target, GA_ROOT), WM_CLOSE, 0, 0);
+  HWND root = scene->target ? GetAncestor(scene->target, GA_ROOT) : 0;
+  if (scene->hung) {
+    EndSceneNow(scene);  // it reads no message: asking it to close only waits
+  } else if (root) {
+    if (scene->placed) SetWindowPlacement(root, &scene->placement);
+    PostMessageA(root, WM_CLOSE, 0, 0);
+  }
   if (scene->process) {
-    if (WaitForSingleObject(scene->process, kCloseWaitMs) == WAIT_TIMEOUT) {
+    if (!WaitPumping(scene->process, kCloseWaitMs)) {
       TerminateProcess(scene->process, 0);
-      WaitForSingleObject(scene->process, 10000);
+      WaitPumping(scene->process, 10000);
     }
     CloseHandle(scene->process);
+  } else if (root) {
+    WaitUntil([&] { return !IsWindow(root); }, kCloseWaitMs);
   }
   *scene = Scene();
 }
 
-int RunScene(const char *name, const char *readyEvent) {
+int RunScene(const char *name, const char *readyEventName) {
   const AtlasTarget *target = 0;
   for (const AtlasTarget &t : kTargets)
     if (t.make && strcmp(t.name, name) == 0) target = &t;
@@ -348,9 +391,10 @@ int RunScene(const char *name, const char *readyEvent) {
   RegisterClasses();
   target->make();
   Pump(150);
-  HANDLE ready = reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(strtoull(readyEvent, 0, 10)));
-  SetEvent(ready);
-  CloseHandle(ready);
+  if (HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, readyEventName)) {
+    SetEvent(ready);
+    CloseHandle(ready);
+  }
   // Until the scene's first window is closed; a scene told to stop
   // answering never reads another message.
   HWND first = FindShownWindow(GetCurrentProcessId(), kPatternClass);

@@ -26,7 +26,10 @@ extern const size_t kTargetCount;
 struct Scene {
   HWND target = 0;
   POINT pinAt = {0, 0};
-  HANDLE process = 0;
+  HANDLE process = 0;           // the scene's process, where this program started it
+  bool hung = false;            // told to stop answering
+  bool placed = false;          // placement holds the window's own place, put back at the end
+  WINDOWPLACEMENT placement = {};
 };
 
 // Whether rc overlaps where the scenes show: a window there (the atlas's
@@ -38,13 +41,15 @@ bool OverlapsScenes(RECT rc);
 bool MakeScene(const AtlasTarget &target, Scene *scene, std::string *why);
 // The scene stops answering its messages, as a hung program does, and is
 // then counted as hung by the system.
-void StopAnswering(const Scene &scene);
+void StopAnswering(Scene *scene);
 // The scene's process ends at once: a panel blocked on its window goes on.
 void EndSceneNow(Scene *scene);
-// The scene's windows closed and its process waited for, or ended.
+// The scene's windows closed (a hung one's process ended at once) and its
+// process waited for, or ended; a process this program did not start is
+// only waited for.
 void EndScene(Scene *scene);
 
-// This program started as "--scene NAME HANDLE" runs the named scene and
-// sets the inherited event HANDLE once it shows.
+// This program started as "--scene NAME EVENT" runs the named scene and
+// sets the named event once it shows.
 extern const char kSceneSwitch[];
-int RunScene(const char *name, const char *readyEvent);
+int RunScene(const char *name, const char *readyEventName);

@@ -51,6 +51,7 @@ class AtlasProcess {
   }
   const ::testing::AssertionResult &started() const { return started_; }
   DWORD WaitForExit(DWORD timeoutMs) const { return process_.WaitForExit(timeoutMs); }
+  void End() { process_.End(0, 0); }  // TerminateProcess: no chance to clean up
   std::string Output() const { return ReadText(outputPath_); }
 
  private:
@@ -197,6 +198,18 @@ BOOL CALLBACK FindHungScene(HWND window, LPARAM lParam) {
   return FALSE;
 }
 
+// Waits until the atlas's target that stops answering is counted as hung.
+::testing::AssertionResult WaitUntilHung(const AtlasProcess &atlas) {
+  HWND hung = 0;
+  if (WaitUntil([&] {
+        EnumWindows(FindHungScene, reinterpret_cast<LPARAM>(&hung));
+        return hung && IsHungAppWindow(hung);
+      }, 300000))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the hung target never hung; the atlas said:\n"
+                                       << atlas.Output();
+}
+
 // Esc pressed while the hung target hangs: the atlas ends it and its panel,
 // and gives back the clipboard's text and bitmap and the cursor.
 TEST(Atlas, StoppedWithEscLeavesTheDesktopAsItFoundIt) {
@@ -204,18 +217,18 @@ TEST(Atlas, StoppedWithEscLeavesTheDesktopAsItFoundIt) {
   PutTextAndBitmapOnClipboard();
   const POINT cursor = {700, 300};
   SetCursorPos(cursor.x, cursor.y);
-  AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"),
-                     "--only=pattern,hung \"" + LaneFolder() + "-stopped\"");
+  std::string folder = LaneFolder() + "-stopped";
+  RemoveDirectoryA(folder.c_str());
+  ASSERT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << folder;
+  AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"), "--only=pattern,hung \"" + folder + "\"");
   ASSERT_TRUE(atlas.started());
-  HWND hung = 0;
-  ASSERT_TRUE(WaitUntil([&] {
-    EnumWindows(FindHungScene, reinterpret_cast<LPARAM>(&hung));
-    return hung && IsHungAppWindow(hung);
-  }, 300000)) << "the hung target never hung; the atlas said:\n" << atlas.Output();
+  ASSERT_TRUE(WaitUntilHung(atlas));
   HoldKey(VK_ESCAPE, true);
   HoldKey(VK_ESCAPE, false);
   EXPECT_EQ(atlas.WaitForExit(60000), 3u) << atlas.Output();
   EXPECT_NE(atlas.Output().find("stopped: Esc was pressed"), std::string::npos) << atlas.Output();
+  EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES)
+      << "a stopped atlas made its folder";
 
   EXPECT_EQ(ClipboardText(), kClipboardText);
   ClipboardPicture picture = ReadClipboard();
@@ -230,6 +243,20 @@ TEST(Atlas, StoppedWithEscLeavesTheDesktopAsItFoundIt) {
   EXPECT_EQ(AtlasWindowsLeft(), 0);
   std::vector<std::string> left = OurProcessesLeft();
   EXPECT_TRUE(left.empty()) << left[0];
+}
+
+// Ended from outside while the hung target hangs, the atlas can put
+// nothing back, but the panel and the target end with it.
+TEST(Atlas, EndedFromOutsideTakesItsProcessesWithIt) {
+  ASSERT_TRUE(OurProcessesLeft().empty());
+  AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"),
+                     "--only=hung \"" + LaneFolder() + "-ended\"");
+  ASSERT_TRUE(atlas.started());
+  ASSERT_TRUE(WaitUntilHung(atlas));
+  atlas.End();
+  std::vector<std::string> left;
+  EXPECT_TRUE(WaitUntil([&] { return (left = OurProcessesLeft()).empty(); }, 10000)) << left[0];
+  EXPECT_EQ(AtlasWindowsLeft(), 0);
 }
 
 TEST(Atlas, WithoutAPanelBesideItSaysSoAndFails) {
