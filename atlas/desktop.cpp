@@ -22,8 +22,10 @@ struct Watch {
 };
 Watch watch;
 
-// The job that holds the processes the program starts.
+// The job that holds the processes the program starts, and how many it
+// could not take.
 HANDLE keptProcesses = 0;
+size_t untiedProcesses = 0;
 
 bool RecentlyPlaced(POINT pt) {
   for (const POINT &p : watch.placed)
@@ -56,15 +58,18 @@ LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 // Ctrl+C and Ctrl+Break ask the run to stop, as Esc does. Closing the
-// console (or logging off) ends the program once this returns: it waits,
-// up to the few seconds the system gives, for everything to be put back.
+// console ends the program once this returns, or once the system's time
+// for a program that does not answer has passed: it waits, until shortly
+// before that, for everything to be put back.
 BOOL WINAPI ConsoleHandler(DWORD event) {
   if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
     watch.why = "Ctrl+C was pressed";
     return TRUE;
   }
   watch.why = "the console was closed";
-  WaitForSingleObject(watch.finished, 4500);
+  UINT allowedMs = 5000;
+  SystemParametersInfoA(SPI_GETHUNGAPPTIMEOUT, 0, &allowedMs, 0);
+  WaitForSingleObject(watch.finished, allowedMs > 1000 ? allowedMs - 500 : allowedMs / 2);
   return TRUE;
 }
 
@@ -117,7 +122,7 @@ void FreeFormat(const KeptFormat &kept) {
 bool OpenTheClipboard(HWND owner) {
   for (int attempt = 0; attempt < 20; ++attempt) {
     if (OpenClipboard(owner)) return true;
-    Sleep(50);
+    Pump(50);
   }
   return false;
 }
@@ -160,12 +165,19 @@ bool WaitPumping(HANDLE object, DWORD timeoutMs) {
 bool StartKeepingProcesses() {
   keptProcesses = CreateJobObjectA(0, 0);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  // Only the processes it is given: what they start in turn (a program
+  // notepad hands over to) stays out of it.
+  limits.BasicLimitInformation.LimitFlags =
+      JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
   return keptProcesses && SetInformationJobObject(keptProcesses, JobObjectExtendedLimitInformation,
                                                   &limits, sizeof limits);
 }
 
-void KeepProcess(HANDLE process) { AssignProcessToJobObject(keptProcesses, process); }
+void KeepProcess(HANDLE process) {
+  if (!AssignProcessToJobObject(keptProcesses, process)) ++untiedProcesses;
+}
+
+size_t UntiedProcesses() { return untiedProcesses; }
 
 bool StartWatch() {
   HINSTANCE self = GetModuleHandleA(0);

@@ -28,9 +28,12 @@ bool WaitUntil(Condition condition, DWORD timeoutMs);
 bool WaitPumping(HANDLE object, DWORD timeoutMs);
 
 // The processes the program starts (the panel, the scenes) end with it,
-// however it ends: killed, crashed, or its console closed.
+// however it ends: killed, crashed, or its console closed. Where the
+// program runs in a job that takes no other (before Windows 8), a process
+// stays untied, and is counted.
 bool StartKeepingProcesses();
 void KeepProcess(HANDLE process);
+size_t UntiedProcesses();
 
 // While the watch is on, Esc (kept from every window, so that the panel
 // never takes it for its Cancel) or a move of the mouse by hand asks the

@@ -142,14 +142,9 @@ int Fail(const std::string &why) {
   return kFailed;
 }
 
-// The folder and the three files in it; false, saying which, where one
-// could not be written.
+// The three files; false, saying which, where one could not be written.
 bool WriteAtlas(const std::string &folder, const AtlasSystem &system, Measured &m,
                 std::string *why) {
-  if (!CreateDirectoryA(folder.c_str(), 0) && GetLastError() != ERROR_ALREADY_EXISTS) {
-    *why = "cannot make the folder " + folder + ": error " + std::to_string(GetLastError());
-    return false;
-  }
   SheetInput sheet;
   sheet.title = SystemLine(system) + ": what each capture method gives";
   sheet.cells = m.cells;
@@ -170,25 +165,59 @@ bool WriteAtlas(const std::string &folder, const AtlasSystem &system, Measured &
   return true;
 }
 
-// The measuring, with the panel started for it and closed after; why the
-// atlas is not whole, or "".
-std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const AtlasTarget *> &targets,
-                             Measured *m) {
-  PanelLink panel;
-  std::string why;
-  if (!StartPanel(&panel, &why)) return why;
-  const DisplaySource &display = o.display == DisplayChoice::kX ? kXDisplay : kScreenDc;
-  HWND console = ConsoleOutOfTheWay();
-  *m = Measure(panel, targets, display, ShowProgress);
-  if (console) ShowWindow(console, SW_RESTORE);
-  DWORD panelCode = ClosePanel(&panel);
-  if (!m->failure.empty()) return m->failure;
-  return panelCode == 0 ? "" : "the panel exited with code " + std::to_string(panelCode);
+// What the run takes from the user's desktop and gives back.
+struct Taken {
+  POINT cursor = {0, 0};
+  char title[512] = "";
+  DWORD titled = 0;
+  KeptClipboard clipboard;
+};
+
+Taken TakeDesktop() {
+  Taken t;
+  GetCursorPos(&t.cursor);
+  t.titled = GetConsoleTitleA(t.title, sizeof t.title);
+  t.clipboard = KeepClipboard();
+  return t;
 }
 
-// Takes the desktop, measures, and gives the desktop back: the cursor, the
-// clipboard, the console's title. Then, only where everything was measured,
-// writes the atlas.
+// The watch ended, then the clipboard, the cursor and the console's title
+// put back: first of all, as a closed console leaves only seconds.
+void GiveDesktopBack(Taken &t) {
+  EndWatch();
+  size_t kept = t.clipboard.formats.size(), put = PutClipboardBack(t.clipboard);
+  SetCursorPos(t.cursor.x, t.cursor.y);
+  if (t.titled) SetConsoleTitleA(t.title);
+  printf("lumipane-atlas: the cursor and %u of %u clipboard formats put back\n",
+         static_cast<unsigned>(put), static_cast<unsigned>(kept));
+  if (!t.clipboard.opened) printf("lumipane-atlas: the clipboard could not be read at the start\n");
+}
+
+// The measuring, with the panel started for it and closed after, and the
+// desktop given back in between; why the atlas is not whole, or "".
+std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const AtlasTarget *> &targets,
+                             Measured *m) {
+  Taken taken = TakeDesktop();
+  PanelLink panel;
+  std::string why;
+  if (StartPanel(&panel, &why)) {
+    const DisplaySource &display = o.display == DisplayChoice::kX ? kXDisplay : kScreenDc;
+    HWND console = ConsoleOutOfTheWay();
+    *m = Measure(panel, targets, display, ShowProgress);
+    if (console) ShowWindow(console, SW_RESTORE);
+    why = m->failure;
+  }
+  GiveDesktopBack(taken);
+  if (panel.window) {
+    DWORD panelCode = ClosePanel(&panel);
+    if (why.empty() && panelCode != 0) why = "the panel exited with code " + std::to_string(panelCode);
+  }
+  return why;
+}
+
+// Asks, makes the folder (so that one that cannot be made says so before
+// the run), measures, and writes the atlas only where everything was
+// measured; a folder this run made stays only with an atlas in it.
 int Run(const AtlasOptions &o) {
   std::vector<const AtlasTarget *> targets;
   std::string why;
@@ -200,36 +229,32 @@ int Run(const AtlasOptions &o) {
     printf("lumipane-atlas: not started\n");
     return kStopped;
   }
-  if (!StartKeepingProcesses())
-    return Fail("cannot tie the processes it starts to itself: error " + std::to_string(GetLastError()));
-  if (!StartWatch()) return Fail("cannot watch for Esc: error " + std::to_string(GetLastError()));
+  std::string folder = o.folder.empty() ? DatedFolder() : o.folder;
+  bool madeFolder = CreateDirectoryA(folder.c_str(), 0) != FALSE;
+  if (!madeFolder && GetLastError() != ERROR_ALREADY_EXISTS)
+    return Fail("cannot make the folder " + folder + ": error " + std::to_string(GetLastError()));
+  if (!StartKeepingProcesses() || !StartWatch()) {
+    if (madeFolder) RemoveDirectoryA(folder.c_str());
+    return Fail("cannot watch the run: error " + std::to_string(GetLastError()));
+  }
 
   DWORD start = GetTickCount();
-  POINT cursor;
-  GetCursorPos(&cursor);
-  char title[512] = "";
-  DWORD titled = GetConsoleTitleA(title, sizeof title);
-  KeptClipboard clipboard = KeepClipboard();
   Measured m;
   std::string failure = MeasureWithPanel(o, targets, &m);
-  EndWatch();
-  if (titled) SetConsoleTitleA(title);
-  size_t kept = clipboard.formats.size(), put = PutClipboardBack(clipboard);
-  SetCursorPos(cursor.x, cursor.y);
   bool stopped = StopAsked();
   EndConsoleWatch();
-  printf("lumipane-atlas: %lu s; the cursor and %u of %u clipboard formats put back\n",
-         static_cast<unsigned long>((GetTickCount() - start + 500) / 1000),
-         static_cast<unsigned>(put), static_cast<unsigned>(kept));
-  if (!clipboard.opened) printf("lumipane-atlas: the clipboard could not be read at the start\n");
-
-  if (stopped) {
+  printf("lumipane-atlas: %lu s\n", static_cast<unsigned long>((GetTickCount() - start + 500) / 1000));
+  if (UntiedProcesses())
+    printf("lumipane-atlas: %u of the processes it started were not tied to it (it runs in a job "
+           "that takes no other): ended from outside, it would have left them\n",
+           static_cast<unsigned>(UntiedProcesses()));
+  if (stopped || !failure.empty()) {
+    if (madeFolder) RemoveDirectoryA(folder.c_str());  // only if still empty
+    if (!stopped) return Fail(failure);
     printf("lumipane-atlas: stopped: %s after %u cells; nothing was written\n", WhyStopped(),
            static_cast<unsigned>(m.cells.size()));
     return kStopped;
   }
-  if (!failure.empty()) return Fail(failure);
-  std::string folder = o.folder.empty() ? DatedFolder() : o.folder;
   return WriteAtlas(folder, ThisSystem(o.display), m, &why) ? kMade : Fail(why);
 }
 

@@ -115,7 +115,7 @@ Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> 
   size_t count = targets.size() * kMethodCount;
   for (const AtlasTarget *target : targets) {
     Scene scene;
-    for (size_t i = 0; i < kMethodCount && m.failure.empty(); ++i) {
+    for (size_t i = 0; i < kMethodCount && m.failure.empty() && !StopAsked(); ++i) {
       AtlasCell cell = NewCell(*target, kMethods[i]);
       progress(m.cells.size() + 1, count, cell);
       if (!scene.target || target->stopsAnswering) {

@@ -140,24 +140,26 @@ void HalfCovered() {
   MakeWindow(kPlainClass, "LUMIPANE atlas: cover", cover, WS_POPUP | WS_VISIBLE);
 }
 
-// The right edge of the desktop at height y, from the main monitor on:
-// where another monitor continues the main one, its edge, and so on.
-LONG DesktopRightEdge(LONG y) {
+// The right edge of the desktop for a window's right half, width wide,
+// from the main monitor on: where any monitor would show some of that half,
+// that monitor's right edge, and so on.
+LONG DesktopRightEdge(LONG top, LONG bottom, LONG width) {
   MONITORINFO info = {};
   info.cbSize = sizeof info;
-  HMONITOR monitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-  while (GetMonitorInfoA(monitor, &info)) {
-    HMONITOR next = MonitorFromPoint(POINT{info.rcMonitor.right, y}, MONITOR_DEFAULTTONULL);
-    if (!next || next == monitor) break;
-    monitor = next;
+  GetMonitorInfoA(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+  LONG right = info.rcMonitor.right;
+  for (;;) {
+    RECT half = {right, top, right + width, bottom};
+    HMONITOR next = MonitorFromRect(&half, MONITOR_DEFAULTTONULL);
+    if (!next || !GetMonitorInfoA(next, &info) || info.rcMonitor.right <= right) return right;
+    right = info.rcMonitor.right;
   }
-  return info.rcMonitor.right;
 }
 
 // Its right half past the desktop's right edge.
 void HalfOffTheScreen() {
   int width = kPlace.right - kPlace.left;
-  LONG right = DesktopRightEdge((kPlace.top + kPlace.bottom) / 2);
+  LONG right = DesktopRightEdge(kPlace.top, kPlace.bottom, width / 2);
   RECT rc = {right - width / 2, kPlace.top, right + width / 2, kPlace.bottom};
   MakeWindow(kPatternClass, "LUMIPANE atlas: half off the screen", rc, kFramed);
 }
@@ -356,7 +358,7 @@ bool MakeScene(const AtlasTarget &target, Scene *scene, std::string *why) {
 void StopAnswering(Scene *scene) {
   PostMessageA(scene->target, kStopAnswering, 0, 0);
   scene->hung = true;
-  Pump(kHungAfterMs);
+  WaitUntil([] { return false; }, kHungAfterMs);  // cut short by a stop
 }
 
 void EndSceneNow(Scene *scene) {
@@ -365,10 +367,18 @@ void EndSceneNow(Scene *scene) {
 
 void EndScene(Scene *scene) {
   HWND root = scene->target ? GetAncestor(scene->target, GA_ROOT) : 0;
-  if (scene->hung) {
-    EndSceneNow(scene);  // it reads no message: asking it to close only waits
+  DWORD_PTR answer = 0;
+  if (scene->hung || (scene->process && (!root || StopAsked()))) {
+    // One that reads no message, never showed, or is ended in a hurry
+    // because the user stopped the run: asking it to close would only wait.
+    EndSceneNow(scene);
   } else if (root) {
-    if (scene->placed) SetWindowPlacement(root, &scene->placement);
+    // Its own place back, where its window still answers, without waking it.
+    if (scene->placed &&
+        SendMessageTimeoutA(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer)) {
+      scene->placement.showCmd = SW_SHOWNOACTIVATE;
+      SetWindowPlacement(root, &scene->placement);
+    }
     PostMessageA(root, WM_CLOSE, 0, 0);
   }
   if (scene->process) {

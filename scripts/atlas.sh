@@ -29,7 +29,7 @@ status=0
 wait "$wine8" || { cat "$work/wine8.log"; status=1; }
 wait "$wine10" || { cat "$work/wine10.log"; status=1; }
 ((status == 0)) || { echo "atlas: a system's atlas was not made"; exit 1; }
-for system in wine8 wine10; do echo "atlas: $system: $(grep '^lumipane-atlas: [0-9]* s' "$work/$system.log")"; done
+for system in wine8 wine10; do echo "atlas: $system: $(tr -d '\r' <"$work/$system.log" | grep '^lumipane-atlas: [0-9]* s$')"; done
 
 mkdir -p docs/atlas
 for system in wine8 wine10; do
