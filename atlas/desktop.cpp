@@ -127,6 +127,13 @@ bool OpenTheClipboard(HWND owner) {
   return false;
 }
 
+std::string WineVersion() {
+  typedef const char *(CDECL * VersionOf)(void);
+  FARPROC found = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version");
+  VersionOf version = reinterpret_cast<VersionOf>(reinterpret_cast<void (*)()>(found));
+  return version ? version() : "";
+}
+
 std::string ThisProgram() {
   char path[MAX_PATH] = "";
   GetModuleFileNameA(0, path, MAX_PATH);
@@ -173,8 +180,24 @@ bool StartKeepingProcesses() {
                                                   &limits, sizeof limits);
 }
 
-void KeepProcess(HANDLE process) {
-  if (!AssignProcessToJobObject(keptProcesses, process)) ++untiedProcesses;
+bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *process) {
+  std::vector<char> line(commandLine.begin(), commandLine.end());
+  line.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, CREATE_NO_WINDOW, 0, 0, &startup, process))
+    return false;
+  if (!AssignProcessToJobObject(keptProcesses, process->hProcess)) ++untiedProcesses;
+  return true;
+}
+
+std::string TextOf(HWND window) {
+  char text[2048] = "";
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                           SMTO_ABORTIFHUNG, 2000, &length))
+    return "";
+  return std::string(text, length < sizeof text ? length : sizeof text - 1);
 }
 
 size_t UntiedProcesses() { return untiedProcesses; }

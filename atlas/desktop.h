@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The Wine this program runs on, as it names itself ("10.0"); "" on Windows.
+std::string WineVersion();
+
 // This program's own path, and the path of a file beside it.
 std::string ThisProgram();
 std::string BesideThisProgram(const std::string &name);
@@ -27,13 +30,20 @@ bool WaitUntil(Condition condition, DWORD timeoutMs);
 // passes, whether or not the user asked to stop: the run's ending waits so.
 bool WaitPumping(HANDLE object, DWORD timeoutMs);
 
-// The processes the program starts (the panel, the scenes) end with it,
-// however it ends: killed, crashed, or its console closed. Where the
-// program runs in a job that takes no other (before Windows 8), a process
-// stays untied, and is counted.
+// The processes the program starts (the panel, the scenes, notepad) end
+// with it, however it ends: killed, crashed, or its console closed. Where
+// the program runs in a job that takes no other (before Windows 8), a
+// process stays untied, and is counted.
 bool StartKeepingProcesses();
-void KeepProcess(HANDLE process);
+// Starts commandLine, the program it names first, without a console and
+// without this program's handles, and keeps it so; false, GetLastError
+// saying why, where it could not be started.
+bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *process);
 size_t UntiedProcesses();
+
+// A window's text, asked for with a time-out: "" from a window that does
+// not answer within 2 s.
+std::string TextOf(HWND window);
 
 // While the watch is on, Esc (kept from every window, so that the panel
 // never takes it for its Cancel) or a move of the mouse by hand asks the

@@ -28,20 +28,17 @@ AtlasSystem ThisSystem(DisplayChoice display) {
   AtlasSystem system;
   system.bits = static_cast<int>(sizeof(void *) * 8);
   system.display = display == DisplayChoice::kX ? kXDisplay.name : kScreenDc.name;
-  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  typedef const char *(CDECL * WineVersion)(void);
-  typedef LONG(WINAPI * RtlVersion)(OSVERSIONINFOW *);
-  WineVersion wine =
-      reinterpret_cast<WineVersion>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "wine_get_version")));
-  if (wine) {
-    system.name = std::string("Wine ") + wine();
+  std::string wine = WineVersion();
+  if (!wine.empty()) {
+    system.name = "Wine " + wine;
     return system;
   }
   // GetVersionEx answers as the manifest's newest system; ntdll tells the truth.
+  typedef LONG(WINAPI * RtlVersion)(OSVERSIONINFOW *);
   OSVERSIONINFOW v = {};
   v.dwOSVersionInfoSize = sizeof v;
-  RtlVersion rtl =
-      reinterpret_cast<RtlVersion>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")));
+  RtlVersion rtl = reinterpret_cast<RtlVersion>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetVersion")));
   if (rtl) rtl(&v);
   system.name = "Windows " + std::to_string(v.dwMajorVersion) + "." +
                 std::to_string(v.dwMinorVersion) + "." + std::to_string(v.dwBuildNumber);
@@ -57,8 +54,10 @@ std::string DatedFolder() {
 
 bool ChooseTargets(const AtlasOptions &o, std::vector<const AtlasTarget *> *targets,
                    std::string *why) {
-  for (size_t i = 0; i < kTargetCount; ++i)
-    if (o.only.empty()) targets->push_back(&kTargets[i]);
+  if (o.only.empty()) {
+    for (size_t i = 0; i < kTargetCount; ++i) targets->push_back(&kTargets[i]);
+    return true;
+  }
   for (const std::string &name : o.only) {
     const AtlasTarget *found = 0;
     for (size_t i = 0; i < kTargetCount; ++i)
@@ -130,7 +129,7 @@ HWND ConsoleOutOfTheWay() {
   return console;
 }
 
-bool WriteFile(const std::string &path, const std::string &text) {
+bool WriteText(const std::string &path, const std::string &text) {
   FILE *file = fopen(path.c_str(), "wb");
   if (!file) return false;
   bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
@@ -156,8 +155,8 @@ bool WriteAtlas(const std::string &folder, const AtlasSystem &system, Measured &
     return false;
   }
   std::string pictureName = picture.substr(picture.find_last_of("\\/") + 1);
-  if (!WriteFile(folder + "\\atlas.tsv", AtlasTsv(system, m.cells)) ||
-      !WriteFile(folder + "\\atlas.md", AtlasMarkdown(system, m.cells, pictureName))) {
+  if (!WriteText(folder + "\\atlas.tsv", AtlasTsv(system, m.cells)) ||
+      !WriteText(folder + "\\atlas.md", AtlasMarkdown(system, m.cells, pictureName))) {
     *why = "could not write the figures in " + folder;
     return false;
   }
@@ -222,7 +221,7 @@ int Run(const AtlasOptions &o) {
   std::vector<const AtlasTarget *> targets;
   std::string why;
   if (!ChooseTargets(o, &targets, &why)) return Fail(why);
-  std::string panelPath = BesideThisProgram("lumipane.exe");
+  std::string panelPath = PanelPath();
   if (GetFileAttributesA(panelPath.c_str()) == INVALID_FILE_ATTRIBUTES)
     return Fail("there is no panel beside this program: " + panelPath + " is missing");
   if (o.ask && !UserAgrees(targets.size() * kMethodCount, EstimatedSeconds(targets))) {

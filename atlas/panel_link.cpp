@@ -2,8 +2,6 @@
 
 #include <stdio.h>
 
-#include <vector>
-
 #include "atlas/desktop.h"
 #include "core/ids.h"
 
@@ -12,15 +10,6 @@ namespace {
 // The report counts as settled once it stayed the same for three of the
 // panel's ticks.
 const DWORD kSettledMs = 3 * PROBE_PERIOD_MS;
-
-std::string TextOf(HWND window) {
-  char text[2048] = "";
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                           SMTO_ABORTIFHUNG, 2000, &length))
-    return "";
-  return std::string(text, length < sizeof text ? length : sizeof text - 1);
-}
 
 struct CaptionSearch {
   const char *caption;
@@ -59,21 +48,14 @@ void EndProcess(PROCESS_INFORMATION *process) {
 
 }  // namespace
 
+std::string PanelPath() { return BesideThisProgram("lumipane.exe"); }
+
 bool StartPanel(PanelLink *panel, std::string *why) {
-  std::string path = BesideThisProgram("lumipane.exe");
-  if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    *why = "there is no panel beside this program: " + path + " is missing";
-    return false;
-  }
-  std::vector<char> line(path.begin(), path.end());
-  line.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  if (!CreateProcessA(path.c_str(), line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &panel->process)) {
+  std::string path = PanelPath();
+  if (!StartKeptProcess("\"" + path + "\"", &panel->process)) {
     *why = "the panel " + path + " could not be started: error " + std::to_string(GetLastError());
     return false;
   }
-  KeepProcess(panel->process.hProcess);
   // The panel's caption names its process; a 32-bit panel started under
   // emulation takes long to show.
   std::string caption = std::to_string(panel->process.dwProcessId) + " - LUMIPANE";

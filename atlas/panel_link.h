@@ -13,6 +13,9 @@ struct PanelLink {
   PROCESS_INFORMATION process = {};
 };
 
+// The panel this program drives: lumipane.exe in its own folder.
+std::string PanelPath();
+
 // Starts the panel and waits for its window and first report; on failure
 // says why in *why, and leaves no process behind.
 bool StartPanel(PanelLink *panel, std::string *why);

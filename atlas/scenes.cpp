@@ -219,22 +219,12 @@ HWND FindShownWindow(DWORD pid, const char *className, std::vector<HWND> *skip =
   return search.found;
 }
 
-BOOL CALLBACK ListClass(HWND window, LPARAM lParam) {
+BOOL CALLBACK ListNotepads(HWND window, LPARAM lParam) {
   std::vector<HWND> *list = reinterpret_cast<std::vector<HWND> *>(lParam);
   char name[64] = "";
   GetClassNameA(window, name, sizeof name);
   if (strcmp(name, "Notepad") == 0) list->push_back(window);
   return TRUE;
-}
-
-// A process started without a console and without this program's handles.
-bool StartProcess(const std::string &commandLine, PROCESS_INFORMATION *process) {
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  return CreateProcessA(0, line.data(), 0, 0, FALSE, CREATE_NO_WINDOW, 0, 0, &startup, process) !=
-         FALSE;
 }
 
 // A name for the event a scene sets when it shows, this run's and this
@@ -253,12 +243,11 @@ bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
   HANDLE ready = CreateEventA(0, TRUE, FALSE, name.c_str());
   std::string line = "\"" + ThisProgram() + "\" " + kSceneSwitch + " " + target.name + " " + name;
   PROCESS_INFORMATION process = {};
-  if (!ready || !StartProcess(line, &process)) {
+  if (!ready || !StartKeptProcess(line, &process)) {
     *why = "could not start the scene's process: error " + std::to_string(GetLastError());
     if (ready) CloseHandle(ready);
     return false;
   }
-  KeepProcess(process.hProcess);
   CloseHandle(process.hThread);
   scene->process = process.hProcess;
   HANDLE either[2] = {ready, process.hProcess};
@@ -290,13 +279,12 @@ bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
 // process, not this program's, is only ever asked to close.
 bool MakeNotepad(Scene *scene, std::string *why) {
   std::vector<HWND> before;
-  EnumWindows(ListClass, reinterpret_cast<LPARAM>(&before));
+  EnumWindows(ListNotepads, reinterpret_cast<LPARAM>(&before));
   PROCESS_INFORMATION process = {};
-  if (!StartProcess("notepad.exe", &process)) {
+  if (!StartKeptProcess("notepad.exe", &process)) {
     *why = "could not start notepad.exe: error " + std::to_string(GetLastError());
     return false;
   }
-  KeepProcess(process.hProcess);
   CloseHandle(process.hThread);
   HWND window = 0;
   WaitUntil([&] { return (window = FindShownWindow(0, "Notepad", &before)) != 0; }, 60000);

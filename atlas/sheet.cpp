@@ -185,7 +185,7 @@ void DrawRow(const Sheet &sheet, const SheetInput &input, int row, size_t first,
     if (index >= end) break;
     const AtlasCell &cell = input.cells[index];
     DrawCell(sheet, row, column, PictureAt(input.captures, index), FrameColour(cell), kNoPicture,
-             MethodCaption(cell, VerdictText(cell)));
+             MethodCaption(cell));
   }
 }
 

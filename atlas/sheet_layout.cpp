@@ -23,7 +23,8 @@ int ScaleRounded(int a, int b, int c) {
 
 int AtLeastOne(int n) { return n < 1 ? 1 : n; }
 
-std::string VerdictLine(const AtlasCell &cell, const std::string &verdict) {
+std::string VerdictLine(const AtlasCell &cell) {
+  std::string verdict = VerdictText(cell);
   if (verdict == "-") {
     if (cell.present) return "not judged: display not read";
     return cell.blocked ? "blocked; no picture" : "no picture";
@@ -122,6 +123,6 @@ std::vector<std::string> DisplayCaption(const std::string &targetTitle) {
   return lines;
 }
 
-std::vector<std::string> MethodCaption(const AtlasCell &cell, const char *verdictText) {
-  return {VerdictLine(cell, verdictText), TimingLine(cell), SizeLine(cell)};
+std::vector<std::string> MethodCaption(const AtlasCell &cell) {
+  return {VerdictLine(cell), TimingLine(cell), SizeLine(cell)};
 }

@@ -62,5 +62,4 @@ std::vector<std::string> DisplayCaption(const std::string &targetTitle);
 // The caption under a method's capture, UTF-8: its verdict and match ("same
 // 97%", "blank 0% (000000)", "no picture", "blocked; no picture"), its
 // result and time ("rv 1 · 2.5 ms"), and its size against the target's.
-// verdictText is VerdictText(cell).
-std::vector<std::string> MethodCaption(const AtlasCell &cell, const char *verdictText);
+std::vector<std::string> MethodCaption(const AtlasCell &cell);

@@ -18,7 +18,6 @@ std::string MatchText(int percent) {
   return text;
 }
 
-
 const char *NoteText(const AtlasCell &cell) {
   if (cell.blocked) return "blocked";
   return cell.displayRead ? "-" : "display not read";

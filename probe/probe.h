@@ -7,7 +7,8 @@
 void ProbeTick();
 HWND FindDeepestWindow(POINT ptScreen);
 void CaptureColorKey();
-// rcOwn is the target's rectangle in its own DPI space, where its DCs are
-// addressed.
-void RefreshReport(HWND target, const RECT &rcOwn);
+// rcWindow is the target's rectangle as the panel sees it, rcOwn the same
+// in the target's own DPI space, where its DCs are addressed; the tick reads
+// both once.
+void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn);
 void ZOrderCensus();

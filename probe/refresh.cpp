@@ -94,14 +94,13 @@ void ZOrderCensus() {
   EnumChildWindows(GetDesktopWindow(), ZOrderCensusProc, 0);
 }
 
-void RefreshReport(HWND target, const RECT &rcOwn) {
+void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   ProbeSnapshot s = {};  // what a failed call leaves: zeros
   ZOrderCensus();
   SyncStyleChecks(target);
   ReadClassName(target, s.className);
   ReadWindowText(target, s.windowText);
-  RECT rcWindow = {0, 0, 0, 0}, rcClient = {0, 0, 0, 0};
-  GetWindowRect(target, &rcWindow);
+  RECT rcClient = {0, 0, 0, 0};
   GetClientRect(target, &rcClient);
   MapWindowPoints(target, 0, reinterpret_cast<POINT *>(&rcClient), 2);
   s.edges.left = rcClient.left - rcWindow.left;

@@ -27,10 +27,8 @@ COLORREF ReadCaptureBltPixel(POINT pt) {
 // The pixel under the cursor read through the target's own window DC,
 // which is addressed in the target's own DPI space: on a scaled display a
 // window that is not DPI aware has a DC smaller than the panel sees it.
-COLORREF ReadTargetDcPixel(POINT pt, const RECT &rcOwn) {
-  RECT physical = {0, 0, 0, 0};
-  GetWindowRect(gPanel.hwndTarget, &physical);
-  POINT at = OffsetInOwnSpace(pt, physical, rcOwn);
+COLORREF ReadTargetDcPixel(POINT pt, const RECT &rcWindow, const RECT &rcOwn) {
+  POINT at = OffsetInOwnSpace(pt, rcWindow, rcOwn);
   return GetPixel(gPanel.hdcTargetWindow, at.x, at.y);
 }
 
@@ -77,9 +75,11 @@ void ProbeTick() {
   LRESULT pinned = ReadHotKeys(CheckState(IDC_HWND_FIXED));
   HWND candidate = FindDeepestWindow(pt);
   if (pinned == BST_UNCHECKED && candidate != gPanel.hwndTarget) AdoptTarget(candidate);
+  RECT rcWindow = {0, 0, 0, 0};
+  GetWindowRect(gPanel.hwndTarget, &rcWindow);
   RECT rcOwn = WindowRectInOwnSpace(gPanel.hwndTarget);
-  gPanel.crTargetDc = ReadTargetDcPixel(pt, rcOwn);
-  RefreshReport(gPanel.hwndTarget, rcOwn);
+  gPanel.crTargetDc = ReadTargetDcPixel(pt, rcWindow, rcOwn);
+  RefreshReport(gPanel.hwndTarget, rcWindow, rcOwn);
   gPanel.ticking = 0;
   if (gPanel.closePending)
     PanelShutDown(panel);

@@ -213,32 +213,26 @@ TEST(MethodCaption, VerdictTimeAndSize) {
   struct Case {
     const char *name;
     const AtlasCell &cell;
-    const char *verdictText;
     std::vector<std::string> lines;
   } cases[] = {
-      {"same", same, "same", {"same 97%", "rv 1 \xC2\xB7 12.3 ms", "300x220, window 300x220"}},
+      {"same", same, {"same 97%", "rv 1 \xC2\xB7 12.3 ms", "300x220, window 300x220"}},
       {"blank, its colour as RRGGBB",
        blank,
-       "blank",
        {"blank 0% (996633)", "rv 0 \xC2\xB7 0.1 ms", "300x220, window 300x220"}},
       {"other, of another size",
        other,
-       "other",
        {"other 41%", "rv 1 \xC2\xB7 12.3 ms", "320x240, window 300x220"}},
       {"no picture",
        none,
-       "-",
        {"no picture", "rv 0 (error 5) \xC2\xB7 12.3 ms", "window 300x220"}},
       {"blocked",
        blocked,
-       "-",
        {"blocked; no picture", "rv - \xC2\xB7 2000.0 ms", "window 300x220"}},
       {"a picture with nothing to judge it by",
        unjudged,
-       "-",
        {"not judged: display not read", "rv 1 \xC2\xB7 12.3 ms", "300x220, window 300x220"}},
   };
-  for (const Case &c : cases) EXPECT_EQ(MethodCaption(c.cell, c.verdictText), c.lines) << c.name;
+  for (const Case &c : cases) EXPECT_EQ(MethodCaption(c.cell), c.lines) << c.name;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "tests/wine/harness.h"
 
 #include <commctrl.h>
-#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -15,25 +14,9 @@ bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs) {
   }
 }
 
-std::string WineVersion() {
-  typedef const char *(CDECL * VersionOf)(void);
-  FARPROC found = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version");
-  VersionOf version = reinterpret_cast<VersionOf>(reinterpret_cast<void (*)()>(found));
-  return version ? version() : "";
-}
-
 int WineMajorVersion() { return atoi(WineVersion().c_str()); }
 
 bool RunningOnWine() { return WineMajorVersion() != 0; }
-
-std::string TextOf(HWND window) {
-  char text[2048] = "";
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                           SMTO_ABORTIFHUNG, 2000, &length))
-    return "";
-  return std::string(text, length < sizeof text ? length : sizeof text - 1);
-}
 
 std::string ClassOf(HWND window) {
   char name[256] = "";

@@ -25,14 +25,15 @@ bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs = 5000);
 
 bool RunningOnWine();
 
-// The Wine the test runs on, as it names itself ("10.0"); "" on Windows.
+// The Wine the test runs on, as it names itself ("10.0"); "" on Windows (the
+// atlas program's).
 std::string WineVersion();
 
 // The major version of the Wine the test runs on (8, 10, ...); 0 on Windows.
 // Where Wine differs from Windows, tests ask WineDiffers() instead.
 int WineMajorVersion();
 
-std::string TextOf(HWND window);  // WM_GETTEXT, with a time-out
+std::string TextOf(HWND window);  // WM_GETTEXT, with a time-out (the atlas program's)
 std::string ClassOf(HWND window);
 
 // The pieces of text between the delimiters.
