@@ -98,8 +98,7 @@ void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClie
   GetClassNameA(target, text, 259);
   DWORD_PTR result;
   SendMessageTimeoutA(target, WM_GETTEXT, 259, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 500, &result);
-  RECT rw, rcl;
-  GetWindowRect(target, &rw);
+  RECT rcl;
   GetClientRect(target, &rcl);
   MapWindowPoints(target, 0, reinterpret_cast<POINT *>(&rcl), 2);
   DWORD pid;
@@ -111,7 +110,7 @@ void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClie
   LPARAM at = MAKELPARAM(pt.x, pt.y);
   DefWindowProcA(target, WM_NCHITTEST, 0, at);
   SendMessageTimeoutA(target, WM_NCHITTEST, 0, at, SMTO_ABORTIFHUNG, 200, &result);
-  PtInRect(&rw, pt);
+  PtInRect(&rc, pt);
   if (GetWindowRgn(target, scratch) != ERROR) PtInRegion(scratch, 0, 0);
   POINT origin;
   GetDCOrgEx(targetClient, &origin);
