@@ -137,3 +137,10 @@ AtlasPicture DisplayArea(const DisplaySource &source, RECT rc) {
           part.pixels[static_cast<size_t>(y) * part.width + x];
   return whole;
 }
+
+void ShowPaintingNow() {
+  MsgWaitForMultipleObjects(0, 0, FALSE, 0, QS_ALLINPUT);
+  HDC screen = GetDC(0);
+  GetPixel(screen, 0, 0);
+  ReleaseDC(0, screen);
+}

@@ -28,3 +28,12 @@ BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount);
 
 // A bitmap's pixels, as the atlas keeps them; empty when they could not be read.
 AtlasPicture PixelsOf(HBITMAP bitmap);
+
+// Puts what this process has painted on the display before it returns, for
+// windows whose pictures other processes read there. Wine hands a process's
+// painting to the display only when the process next waits for messages: a
+// wait that ends at once hands it over, and a read of the screen returns
+// only once the display has taken it. On Windows, where a window's picture
+// is in its own surface as soon as it is drawn, both cost next to nothing.
+// Called at the end of a paint.
+void ShowPaintingNow();

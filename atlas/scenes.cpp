@@ -14,7 +14,9 @@ namespace {
 // ---------------------------------------------------------------------------
 // In the scene's process. Every target paints four coloured quarters and a
 // white square in the middle, so that a capture shows at a glance which
-// part of the window it holds.
+// part of the window it holds. Every window puts what it painted on the
+// display before its paint is over, so that a copy read from the display
+// right after a repaint holds the whole repaint on every system.
 
 const char kPatternClass[] = "LumipaneAtlasPattern";
 const char kPlainClass[] = "LumipaneAtlasPlain";  // grey: a parent, a cover
@@ -52,6 +54,7 @@ LRESULT CALLBACK PatternProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       GetClientRect(hwnd, &client);
       PaintPattern(dc, client);
       EndPaint(hwnd, &ps);
+      ShowPaintingNow();
       return 0;
     }
     case WM_PRINTCLIENT:
@@ -64,6 +67,13 @@ LRESULT CALLBACK PatternProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
+// A parent or a cover: the class's grey, on the display when painted.
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
+  if (message == WM_PAINT) ShowPaintingNow();
+  return result;
+}
+
 void RegisterClasses() {
   WNDCLASSA wc = {};
   wc.lpfnWndProc = PatternProc;
@@ -71,7 +81,7 @@ void RegisterClasses() {
   wc.hCursor = LoadCursor(0, IDC_ARROW);
   wc.lpszClassName = kPatternClass;
   RegisterClassA(&wc);
-  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpfnWndProc = PlainProc;
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
   wc.lpszClassName = kPlainClass;
   RegisterClassA(&wc);

@@ -9,6 +9,8 @@
 namespace {
 
 const UINT kPrintAll = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | PRF_OWNED;
+// How long AlphaPrintWindow waits for a repaint under way to end.
+const UINT kPaintWaitMs = 1000;
 
 // Makes the buffer for a capture of the target's size in its own DPI space:
 // the size of its window DC, and of what it paints when asked to print
@@ -171,6 +173,15 @@ bool ShowsItsOwnPicture(const LayeredLook &look) {
   return (look.exStyle & WS_EX_LAYERED) && !look.hasAttributes;
 }
 
+// UpdateWindow paints only what is still to be painted. The re-layering
+// lets the window's own thread begin its repaint at once, and a paint begun
+// before UpdateWindow looks is left running: a copy taken then could hold it
+// half done. The thread answers a message only once that paint is over. A
+// hung window is not waited for.
+void WaitOutPaint(HWND window) {
+  SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kPaintWaitMs, 0);
+}
+
 // A window that was not layered gets its extended style back; one layered
 // by attributes gets them back exactly.
 void RestoreLayeredLook(HWND root, const LayeredLook &look) {
@@ -244,6 +255,7 @@ void AlphaPrintCapture() {
   SetWindowPos(root, 0, 0, 0, 0, 0, SWP_STYLE_CHANGED_NOACTIVATE);
   SetLayeredWindowAttributes(root, gPanel.crKey, 0, LWA_ALPHA);
   UpdateWindow(root);
+  WaitOutPaint(root);
   CaptureTarget(IDC_BITBLT);
   RestoreLayeredLook(root, look);
   InvalidateRect(root, 0, TRUE);

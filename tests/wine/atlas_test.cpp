@@ -121,15 +121,6 @@ TEST(Atlas, EveryCellAsRecordedForThisSystem) {
     }
     EXPECT_EQ(cell.rv, r->rv);
     EXPECT_EQ(SizeOf(tsv, cell), SizeOf(recordedTsv, *r));
-    // The copy follows the repaint that the re-layering starts, and only its
-    // timing decides how much of the repaint it holds: a copy recorded as the
-    // same picture may come out as other content, never as blank or none.
-    if (cell.method == "alphaprintwindow" && r->verdict == "same" &&
-        WineDiffers(kAlphaPrintMayBeTorn)) {
-      EXPECT_TRUE(cell.verdict == "same" || cell.verdict == "other")
-          << cell.verdict << "; the atlas is in " << folder;
-      continue;
-    }
     EXPECT_EQ(cell.verdict, r->verdict) << "the atlas is in " << folder;
   }
 }

@@ -357,6 +357,7 @@ LRESULT CALLBACK QuartersProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       HDC dc = BeginPaint(hwnd, &ps);
       PaintQuarters(hwnd, dc);
       EndPaint(hwnd, &ps);
+      ShowPaintingNow();  // the panel, another process, reads it from the display
       return 0;
     }
     case WM_PRINTCLIENT: PaintQuarters(hwnd, reinterpret_cast<HDC>(wParam)); return 0;

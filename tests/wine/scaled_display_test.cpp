@@ -320,7 +320,6 @@ TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
     bool printed = method == IDC_PRINTWINDOW || method == IDC_PRINTWINDOW_M || method == IDC_WM_PRINT;
     bool blank = method == IDC_WM_PRINT || (printed && WineDiffers(kPrintAcrossProcesses));
     bool physicalReads = !printed && WineDiffers(kUnawareDcInPhysicalPixels);
-    bool mayBeTorn = method == IDC_ALPHAPRINTWINDOW && WineDiffers(kAlphaPrintMayBeTorn);
     int alike = 0, readElsewhere = 0;
     std::string unlike;
     for (const auto &s : samples) {
@@ -337,7 +336,7 @@ TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
       else
         unlike += " " + std::to_string(at.x) + "," + std::to_string(at.y);
     }
-    EXPECT_GE(alike, mayBeTorn ? (kSamples + 1) / 2 : kSamples) << method << ", unlike at" << unlike;
+    EXPECT_EQ(alike, kSamples) << method << ", unlike at" << unlike;
     if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no sample tells the two ways of reading apart";
   }
   app.Click(IDC_UPDATELAYERED);

@@ -37,13 +37,6 @@ const Entry kTable[] = {
      "Wine prints only the top-level window's own client content, at the origin, so the "
      "child's part shows the parent's colour",
      {8, 10}},
-    {kAlphaPrintMayBeTorn, "AlphaPrintWindow's picture of another process's window",
-     "Wine paints a window into its own process's surface and hands that to the display only "
-     "when the process next waits, and another process reads the display: the copy that "
-     "follows the re-layering's repaint may hold the window half repainted (Wine 8: 97 to "
-     "100 % alike; Wine 10, once in 19 runs: a child control's parent repainted and the child "
-     "not yet), so the copy is held to mostly the window's picture, not to all of it",
-     {8, 10}},
     {kChildDcAcrossProcesses, "pixel through a child window's DC in another process",
      "Wine 8 gives GetPixel CLR_INVALID on GetWindowDC of another process's child window; "
      "top-level windows read fine",

@@ -16,7 +16,6 @@ enum WineDifference {
   kUpdateLayeredAcrossProcesses,
   kPrintedWithoutFrame,
   kPrintedWithoutChildren,
-  kAlphaPrintMayBeTorn,
   kChildDcAcrossProcesses,
   kWindowSystemGdiObjects,
   kRingLeftEdgeCut,
