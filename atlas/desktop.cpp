@@ -200,6 +200,30 @@ std::string TextOf(HWND window) {
   return std::string(text, length < sizeof text ? length : sizeof text - 1);
 }
 
+namespace {
+
+struct CaptionSearch {
+  const std::string *caption;
+  HWND found;
+};
+
+BOOL CALLBACK FindByCaption(HWND window, LPARAM lParam) {
+  CaptionSearch *search = reinterpret_cast<CaptionSearch *>(lParam);
+  char text[256] = "";
+  GetWindowTextA(window, text, sizeof text);
+  if (*search->caption != text) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND FindTopLevel(const std::string &caption) {
+  CaptionSearch search = {&caption, 0};
+  EnumWindows(FindByCaption, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 size_t UntiedProcesses() { return untiedProcesses; }
 
 bool StartWatch() {

@@ -41,6 +41,9 @@ bool StartKeepingProcesses();
 bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *process);
 size_t UntiedProcesses();
 
+// The top-level window whose caption is exactly caption; 0 where none is.
+HWND FindTopLevel(const std::string &caption);
+
 // A window's text, asked for with a time-out: "" from a window that does
 // not answer within 2 s.
 std::string TextOf(HWND window);

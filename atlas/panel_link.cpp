@@ -11,20 +11,6 @@ namespace {
 // panel's ticks.
 const DWORD kSettledMs = 3 * PROBE_PERIOD_MS;
 
-struct CaptionSearch {
-  const char *caption;
-  HWND found;
-};
-
-BOOL CALLBACK FindByCaption(HWND window, LPARAM lParam) {
-  CaptionSearch *search = reinterpret_cast<CaptionSearch *>(lParam);
-  char text[256] = "";
-  GetWindowTextA(window, text, sizeof text);
-  if (strcmp(text, search->caption) != 0) return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
 // The report's line, "" past its end.
 std::string LineOf(const std::string &report, int index) {
   size_t begin = 0;
@@ -59,12 +45,10 @@ bool StartPanel(PanelLink *panel, std::string *why) {
   // The panel's caption names its process; a 32-bit panel started under
   // emulation takes long to show.
   std::string caption = std::to_string(panel->process.dwProcessId) + " - LUMIPANE";
-  CaptionSearch search = {caption.c_str(), 0};
   bool shown = WaitUntil([&] {
-    EnumWindows(FindByCaption, reinterpret_cast<LPARAM>(&search));
-    return search.found != 0 || WaitForSingleObject(panel->process.hProcess, 0) == WAIT_OBJECT_0;
+    panel->window = FindTopLevel(caption);
+    return panel->window != 0 || WaitForSingleObject(panel->process.hProcess, 0) == WAIT_OBJECT_0;
   }, 60000);
-  panel->window = search.found;
   if (shown && panel->window && WaitUntil([&] { return !PanelReport(*panel).empty(); }, 10000))
     return true;
   DWORD code = STILL_ACTIVE;

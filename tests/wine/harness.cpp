@@ -51,28 +51,6 @@ namespace {
 // the same architecture.
 std::string ProgramPath() { return BesideThisProgram("lumipane.exe"); }
 
-struct CaptionSearch {
-  std::string caption;
-  HWND found;
-};
-
-BOOL CALLBACK FindByCaption(HWND window, LPARAM lParam) {
-  CaptionSearch *search = reinterpret_cast<CaptionSearch *>(lParam);
-  char text[256] = "";
-  GetWindowTextA(window, text, sizeof text);
-  if (search->caption == text) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND FindTopLevel(const std::string &caption) {
-  CaptionSearch search = {caption, 0};
-  EnumWindows(FindByCaption, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 }  // namespace
 
 ::testing::AssertionResult ChildProcess::Start(const char *path, const std::string &commandLine,

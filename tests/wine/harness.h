@@ -34,6 +34,7 @@ std::string WineVersion();
 int WineMajorVersion();
 
 std::string TextOf(HWND window);  // WM_GETTEXT, with a time-out (the atlas program's)
+HWND FindTopLevel(const std::string &caption);  // by exact caption (the atlas program's)
 std::string ClassOf(HWND window);
 
 // The pieces of text between the delimiters.
