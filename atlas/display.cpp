@@ -29,16 +29,22 @@ bool ReadScreenDc(RECT rc, AtlasPicture *picture) {
   return copied && !picture->empty();
 }
 
-// A Unix program started by Wine's CreateProcess gives no process handle
-// to wait on, so import writes under a temporary name, renamed when
-// complete. The file is named after the display and this process, since
-// several Wine sessions may share /tmp.
-std::string XReadFileName() {
-  std::string file = "/tmp/lumipane-atlas-display";
+unsigned filesNamed = 0;
+
+// A file of this Wine session's own under /tmp, named after the display and
+// this process, since several sessions may share /tmp, and numbered.
+std::string SessionFileName(const char *what) {
+  std::string file = std::string("/tmp/lumipane-") + what + "-";
   for (const char *c = getenv("DISPLAY"); c && *c; ++c)
     if (isdigit(static_cast<unsigned char>(*c))) file += *c;
-  return file + "-" + std::to_string(GetCurrentProcessId()) + "-" +
-         std::to_string(GetTickCount()) + ".ppm";
+  return file + "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++filesNamed);
+}
+
+std::string DosPath(const std::string &unixPath) {
+  std::string path = "Z:" + unixPath;
+  for (char &c : path)
+    if (c == '/') c = '\\';
+  return path;
 }
 
 bool ReadPpm(const std::string &path, int width, int height, AtlasPicture *picture) {
@@ -60,26 +66,13 @@ bool ReadPpm(const std::string &path, int width, int height, AtlasPicture *pictu
 
 bool ReadXDisplay(RECT rc, AtlasPicture *picture) {
   int width = rc.right - rc.left, height = rc.bottom - rc.top;
-  std::string file = XReadFileName();
-  std::string command = "Z:\\bin\\sh -c \"import -window root -crop " + std::to_string(width) +
-                        "x" + std::to_string(height) + "+" + std::to_string(rc.left) + "+" +
-                        std::to_string(rc.top) + " -depth 8 ppm:" + file + ".part && mv " + file +
-                        ".part " + file + "\"";
-  std::vector<char> line(command.begin(), command.end());
-  line.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process)) return false;
-  if (process.hProcess) CloseHandle(process.hProcess);
-  if (process.hThread) CloseHandle(process.hThread);
-  std::string dosFile = "Z:" + file;
-  for (char &c : dosFile)
-    if (c == '/') c = '\\';
-  bool written = WaitUntil(
-      [&] { return GetFileAttributesA(dosFile.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
-  bool read = written && ReadPpm(dosFile, width, height, picture);
-  DeleteFileA(dosFile.c_str());
+  std::string file = SessionFileName("display") + ".ppm";
+  bool read = RunUnixCommand("import -window root -crop " + std::to_string(width) + "x" +
+                                 std::to_string(height) + "+" + std::to_string(rc.left) + "+" +
+                                 std::to_string(rc.top) + " -depth 8 ppm:" + file,
+                             10000) &&
+              ReadPpm(DosPath(file), width, height, picture);
+  DeleteFileA(DosPath(file).c_str());
   return read;
 }
 
@@ -87,6 +80,44 @@ bool ReadXDisplay(RECT rc, AtlasPicture *picture) {
 
 const DisplaySource kScreenDc = {"screen DC", ReadScreenDc};
 const DisplaySource kXDisplay = {"X display", ReadXDisplay};
+
+// A Unix program started by Wine's CreateProcess gives no process handle to
+// wait on, so the shell that runs the command leaves its status in a file,
+// written under a temporary name and renamed when complete.
+UnixCommand StartUnixCommand(const std::string &command) {
+  UnixCommand started;
+  std::string status = SessionFileName("command") + ".status";
+  std::string line = "Z:\\bin\\sh -c \"" + command + "; echo $? >" + status + ".part && mv " +
+                     status + ".part " + status + "\"";
+  std::vector<char> buffer(line.begin(), line.end());
+  buffer.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(0, buffer.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process)) return started;
+  if (process.hProcess) CloseHandle(process.hProcess);
+  if (process.hThread) CloseHandle(process.hThread);
+  started.statusFile = DosPath(status);
+  return started;
+}
+
+bool FinishUnixCommand(const UnixCommand &command, DWORD timeoutMs) {
+  if (command.statusFile.empty()) return false;
+  const char *status = command.statusFile.c_str();
+  bool ended =
+      WaitUntil([&] { return GetFileAttributesA(status) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
+  int code = -1;
+  if (FILE *file = ended ? fopen(status, "r") : 0) {
+    if (fscanf(file, "%d", &code) != 1) code = -1;
+    fclose(file);
+  }
+  DeleteFileA(status);
+  return code == 0;
+}
+
+bool RunUnixCommand(const std::string &command, DWORD timeoutMs) {
+  return FinishUnixCommand(StartUnixCommand(command), timeoutMs);
+}
 
 BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount) {
   BITMAPINFO info = {};

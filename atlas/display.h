@@ -8,6 +8,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <string>
+
 #include "atlas/cells.h"
 
 struct DisplaySource {
@@ -22,6 +24,16 @@ extern const DisplaySource kXDisplay;
 // The rectangle as the display shows it, kUnseen where it lies off the
 // screen; empty when the display could not be read.
 AtlasPicture DisplayArea(const DisplaySource &source, RECT rc);
+
+// A shell command on the Unix side, which Wine lets a Windows program start
+// (only under Wine). The command holds no double quotes. Finishing waits up
+// to timeoutMs for it to end: whether it ended with status 0.
+struct UnixCommand {
+  std::string statusFile;  // empty when it could not be started
+};
+UnixCommand StartUnixCommand(const std::string &command);
+bool FinishUnixCommand(const UnixCommand &command, DWORD timeoutMs);
+bool RunUnixCommand(const std::string &command, DWORD timeoutMs);  // both at once
 
 // A top-down DIB's description: rows from the top, of bitCount bits a pixel.
 BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount);

@@ -10,7 +10,8 @@ set(TEST_LINK -static -static-libgcc -static-libstdc++)
 # The harness reads the display, waits and finds its own files with the atlas
 # program's code.
 add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp
-            tests/wine/files.cpp atlas/display.cpp atlas/desktop.cpp)
+            tests/wine/files.cpp tests/wine/hand.cpp tests/wine/walk_windows.cpp
+            atlas/display.cpp atlas/desktop.cpp)
 target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(wine_harness PUBLIC gtest user32 gdi32 kernel32 shell32 comctl32)
 
@@ -21,7 +22,7 @@ set(WINE_E2E_SOURCES
   panel_opens_test.cpp probe_test.cpp ring_test.cpp keys_test.cpp ticks_test.cpp
   styles_test.cpp capture_test.cpp layering_test.cpp picture_view_test.cpp
   appearance_test.cpp screenshot_test.cpp manifest_test.cpp scaled_display_test.cpp
-  atlas_test.cpp version_test.cpp)
+  atlas_test.cpp version_test.cpp walks_test.cpp)
 set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp

@@ -18,7 +18,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 checkout=$lumipane_root
 root=${LUMIPANE_DEBIAN13_ROOT:-$lumipane_cache/debian13-root}
-packages=wine,wine64,wine32:i386,xvfb,x11-utils,imagemagick,xauth,cmake
+packages=wine,wine64,wine32:i386,xvfb,x11-utils,imagemagick,xauth,cmake,xdotool,openbox
+# Added since the first roots were made; a root without them gets them.
+later_packages=(xdotool openbox)
 
 bootstrap() {  # folder
   # The same archive as the machine's own Debian 12 entry.
@@ -44,7 +46,26 @@ make_root() {
   echo "debian13: root made in $((SECONDS - start)) s"
 }
 
+# The packages a root made before them lacks, installed inside it with the
+# machine's name servers.
+add_later_packages() {
+  local p missing=()
+  for p in "${later_packages[@]}"; do [ -x "$root/usr/bin/$p" ] || missing+=("$p"); done
+  ((${#missing[@]})) || return 0
+  echo "debian13: installing ${missing[*]} in the root"
+  unshare --mount --propagation private --fork bash -euc '
+    root=$1; shift
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    [ -e "$root/etc/resolv.conf" ] || touch "$root/etc/resolv.conf"
+    mount --bind /etc/resolv.conf "$root/etc/resolv.conf"
+    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+      sh -c "apt-get update -qq && apt-get install -y -qq --no-install-recommends $* >/dev/null"
+  ' debian13 "$root" "${missing[@]}"
+}
+
 make_root
+add_later_packages
 (($#)) || exit 0
 
 # Inside the namespace: mount, then enter the root with a clean environment
@@ -64,5 +85,6 @@ exec unshare --mount --propagation private --fork bash -euc '
   cd "$root$checkout"
   exec chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
     ${DISPLAY:+DISPLAY=$DISPLAY} ${LUMIPANE_RUN_LOCK:+LUMIPANE_RUN_LOCK=$LUMIPANE_RUN_LOCK} \
-    ${LUMIPANE_WINDOWS_VALUES:+LUMIPANE_WINDOWS_VALUES=$LUMIPANE_WINDOWS_VALUES} bash -c "cd \"\$0\" && exec \"\$@\"" "$checkout" "$@"
+    ${LUMIPANE_WINDOWS_VALUES:+LUMIPANE_WINDOWS_VALUES=$LUMIPANE_WINDOWS_VALUES} \
+    ${LUMIPANE_WALK_SHOTS:+LUMIPANE_WALK_SHOTS=$LUMIPANE_WALK_SHOTS} bash -c "cd \"\$0\" && exec \"\$@\"" "$checkout" "$@"
 ' debian13 "$root" "$checkout" "$@"

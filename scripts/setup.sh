@@ -29,6 +29,8 @@ packages=(
   wine64 wine32:i386  # both halves of Wine: the tests and the i686 panel
   xvfb x11-utils      # a display for Wine
   imagemagick         # screenshots of that display, and the tests' reads of it
+  xdotool             # the walks' hand: mouse and keys through the X server
+  openbox             # a window manager, for Wine's default mode
   mmdebstrap          # the Debian 13 root for the Wine 10 lanes
   zip unzip           # the Windows download (make dist) and its check
 )
