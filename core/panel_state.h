@@ -30,6 +30,10 @@ struct PanelState {
   HWND hwndFrameKey = 0;
   HWND hwndAlpha = 0;
   DWORD processId = 0;
+  // The visible top-level windows at the last tick, and for how many ticks
+  // they have stayed so (KeepPanelOnTop).
+  DWORD topLevelsSeen = 0;
+  DWORD topLevelsSteadyTicks = 0;
 
   // Highlight frame
   HWND hwndFrame = 0;

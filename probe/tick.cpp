@@ -106,6 +106,7 @@ void ProbeTick() {
   RECT rcOwn = WindowRectInOwnSpace(gPanel.hwndTarget);
   gPanel.crTargetDc = ReadTargetDcPixel(pt, rcWindow, rcOwn);
   RefreshReport(gPanel.hwndTarget, rcWindow, rcOwn);
+  KeepPanelOnTop();
   gPanel.ticking = 0;
   if (gPanel.closePending)
     PanelShutDown(panel);

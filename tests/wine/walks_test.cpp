@@ -51,7 +51,13 @@ class Walks : public PanelTest {
     return ::testing::AssertionSuccess();
   }
 
-  void ClickControl(int id) const { ASSERT_TRUE(hand::Click(CentreOf(app.Control(id)))); }
+  // A click on a panel control as a person makes it: the pointer comes to
+  // rest on the control, the panel's report shows it there, then the click.
+  void ClickControl(int id) const {
+    POINT centre = CentreOf(app.Control(id));
+    ASSERT_TRUE(WalkTo(centre));
+    ASSERT_TRUE(hand::Click(centre));
+  }
 };
 
 // The share of a rectangle of the display that shows colour.
@@ -88,6 +94,7 @@ TEST_F(Walks, TheRingFollowsTheCursorAndNeverHidesTheWindowUnderIt) {
   for (const Stop &stop : stops) {
     ASSERT_TRUE(WalkTo(stop.at));
     EXPECT_TRUE(Names(stop.window));
+    hand::Snapshot(("stop-" + std::to_string(&stop - stops)).c_str());
     RECT ring = RectOf(frame), around = Inflated(RectOf(stop.window), 3);
     EXPECT_TRUE(EqualRect(&ring, &around)) << "the ring lies at " << ring.left << "," << ring.top;
     EXPECT_EQ(DisplayPixel(TopEdgeOf(ring)), RGB(0, 0, 0)) << "the ring is not shown";
@@ -111,11 +118,13 @@ TEST_F(Walks, ThePanelStaysOnTopOfANewWindowAndOfAWindowShownOverIt) {
       << ShareOf(kCoverColour, seen) * 100 << " % of the panel's part is covered";
   EXPECT_EQ(GetAncestor(WindowFromPoint(CentreOf(cover.top[0])), GA_ROOT), app.panel());
 
+  hand::Snapshot("new-window");
   ShowWindow(cover.top[1], SW_SHOWNORMAL);  // a hidden window shown over the panel
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(cover.top[1]) != FALSE; }));
   EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, seen) == 0; }, 3000))
       << ShareOf(kCoverColour, seen) * 100 << " % of the panel's part is covered";
-  // The panel still takes a click there: its report edit is where it was.
+  hand::Snapshot("shown-window");
+  // A click on the panel reaches it.
   EXPECT_TRUE(TakeTheKeyboard());
 }
 
