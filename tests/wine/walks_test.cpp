@@ -1,6 +1,9 @@
 // The walks a person takes through the panel, with a person's hand: the
 // mouse and keys given through the X server, the answers read from the
 // report, the target, the clipboard and the display, as the user sees them.
+#include <stdio.h>
+#include <stdlib.h>
+
 #include <algorithm>
 
 #include "tests/wine/hand.h"
@@ -8,6 +11,8 @@
 #include "tests/wine/walk_windows.h"
 
 namespace {
+
+double ShareOf(COLORREF colour, RECT rc);
 
 class Walks : public PanelTest {
  protected:
@@ -51,6 +56,14 @@ class Walks : public PanelTest {
     return ::testing::AssertionSuccess();
   }
 
+  // The share of the window's client area that the display shows in colour.
+  double ClientShowing(HWND window, COLORREF colour) const {
+    RECT client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, 0, reinterpret_cast<POINT *>(&client), 2);
+    return ShareOf(colour, client);
+  }
+
   // A click on a panel control as a person makes it: the pointer comes to
   // rest on the control, the panel's report shows it there, then the click.
   void ClickControl(int id) const {
@@ -66,6 +79,12 @@ double ShareOf(COLORREF colour, RECT rc) {
   if (seen.pixels.empty()) return -1;
   return static_cast<double>(std::count(seen.pixels.begin(), seen.pixels.end(), colour)) /
          seen.pixels.size();
+}
+
+// Whether each channel of a lies within by of b's.
+bool Near(COLORREF a, COLORREF b, int by) {
+  return abs(GetRValue(a) - GetRValue(b)) <= by && abs(GetGValue(a) - GetGValue(b)) <= by &&
+         abs(GetBValue(a) - GetBValue(b)) <= by;
 }
 
 RECT RectOf(HWND window) {
@@ -202,6 +221,225 @@ TEST_F(Walks, PinWithF8CaptureByEveryButtonAndPanThePicture) {
   ExpectShownAsOnClipboard(app, app.ReadCapture(), IDC_BITBLT);
   EXPECT_TRUE(app.Checked(IDC_HWND_FIXED) == BST_CHECKED);
   EXPECT_TRUE(Names(target));
+}
+
+struct Layered {
+  BOOL set;
+  COLORREF key;
+  BYTE alpha;
+  DWORD flags;
+};
+
+Layered LayeredOf(HWND w) {
+  Layered a = {};
+  a.set = GetLayeredWindowAttributes(w, &a.key, &a.alpha, &a.flags);
+  return a;
+}
+
+TEST_F(Walks, LayerAWindowByAlphaAndByColourKeyThenGiveItBack) {
+  WalkWindows windows;
+  ASSERT_TRUE(windows.StartRow());
+  HWND target = windows.top[0];
+  const COLORREF colour = kWalkWindowColours[0];
+  ASSERT_TRUE(TakeTheKeyboard());
+  ASSERT_TRUE(PinByHand(target, CentreOf(target)));
+  ClickControl(IDC_WS_EX_LAYERED);
+  ASSERT_TRUE(WaitUntil([&] { return (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }));
+  ClickControl(IDC_SETLAYERED);
+  Layered a = LayeredOf(target);
+  ASSERT_TRUE(a.set);
+  EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
+  EXPECT_EQ(a.alpha, 222);
+  // Alpha by the trackbar: a click gives it the keyboard, the keys move it,
+  // and each position is applied at once.
+  RECT rb = RectOf(app.Control(IDC_ALPHA));
+  ASSERT_TRUE(hand::Click(POINT{rb.left + 6, (rb.top + rb.bottom) / 2}));
+  ASSERT_TRUE(hand::Tap("End"));
+  EXPECT_TRUE(WaitUntil([&] { return LayeredOf(target).alpha == 255; })) << int(LayeredOf(target).alpha);
+  ASSERT_TRUE(hand::Tap("Home"));
+  EXPECT_TRUE(WaitUntil([&] { return LayeredOf(target).alpha == 0; })) << int(LayeredOf(target).alpha);
+  hand::Snapshot("alpha-0");
+  // Alpha 0 leaves the window nothing to show on the screen.
+  bool shownAsBefore = WineDiffers(kLayeredAcrossProcessesNotShown);
+  EXPECT_EQ(ClientShowing(target, colour) > 0.99, shownAsBefore);
+  ASSERT_TRUE(hand::Tap("End"));
+  EXPECT_TRUE(WaitUntil([&] { return LayeredOf(target).alpha == 255; }));
+  EXPECT_TRUE(WaitUntil([&] { return ClientShowing(target, colour) > 0.99; }, 3000));
+
+  // F9 over the window takes its colour for the key; the colour-key box
+  // applies it, and the window's pixels of that colour let the desktop through.
+  ASSERT_TRUE(WalkTo(CentreOf(target)));
+  POINT keySquare = CentreOf(app.Control(IDC_FRAME_KEY));
+  ASSERT_TRUE(hand::HoldUntil("F9", [&] { return ScreenPixel(keySquare) == colour; }));
+  ClickControl(IDC_COLORKEY);
+  a = LayeredOf(target);
+  EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_COLORKEY));
+  EXPECT_EQ(a.key, colour);
+  hand::Snapshot("colour-key");
+  if (shownAsBefore)
+    EXPECT_GT(ClientShowing(target, colour), 0.99);
+  else
+    EXPECT_TRUE(WaitUntil([&] { return ClientShowing(target, colour) == 0; }, 3000))
+        << ClientShowing(target, colour) * 100 << " % of the client still shows";
+  // UpdateLayeredWindow after SetLayeredWindowAttributes is refused, on
+  // Windows as under Wine.
+  ClickControl(IDC_UPDATELAYERED);
+  EXPECT_EQ(app.ReportedResult(), " rv: 0");
+  // The style cleared: the window comes back whole.
+  ClickControl(IDC_WS_EX_LAYERED);
+  EXPECT_TRUE(WaitUntil([&] { return ClientShowing(target, colour) > 0.99; }, 3000))
+      << ClientShowing(target, colour) * 100 << " % of the client shows";
+  EXPECT_EQ(GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+}
+
+// UpdateLayeredWindow, which only a window's own process may call on it
+// under Wine, on the panel itself: it projects its own picture.
+TEST_F(Walks, ThePanelLayersItselfWithUpdateLayeredWindowAndComesBackWhole) {
+  ASSERT_TRUE(TakeTheKeyboard());
+  ASSERT_TRUE(PinByHand(app.panel(), app.FreePoint()));
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  MapWindowPoints(app.panel(), 0, reinterpret_cast<POINT *>(&client), 2);
+  Picture before = DisplayArea(client);
+  ClickControl(IDC_WS_EX_LAYERED);
+  ClickControl(IDC_UPDATELAYERED);
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_FALSE(LayeredOf(app.panel()).set);  // no attributes: UpdateLayeredWindow's mode
+  hand::Snapshot("projected");
+  // The projection shows the panel's picture at alpha 222: its background,
+  // where no control lies, blended with a thirteenth of what is behind.
+  POINT free = app.FreePoint();
+  COLORREF background = before.at(free.x - client.left, free.y - client.top);
+  Pump(300);
+  EXPECT_EQ(Near(DisplayPixel(free), background, 34), !WineDiffers(kUpdateLayeredSourceAlpha))
+      << std::hex << DisplayPixel(free) << " where " << background << " was";
+  // Cleared by a click where the box is, seen or not.
+  ClickControl(IDC_WS_EX_LAYERED);
+  EXPECT_EQ(GetWindowLongPtrA(app.panel(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(free) == background; }, 3000))
+      << std::hex << DisplayPixel(free) << " where " << background << " was";
+}
+
+TEST_F(Walks, HideAndShowAWindowUnderThePanelAndFlipAnotherBit) {
+  RECT panel = RectOf(app.panel());
+  RECT over = {panel.left - 200, panel.top + 60, panel.left + 160, panel.top + 300};
+  WalkWindows cover;
+  ASSERT_TRUE(cover.StartCover(over));
+  HWND target = cover.top[0];
+  POINT outside = {over.left + 100, over.top + 120};  // the part beside the panel
+  RECT beside = {over.left + 20, over.top + 40, panel.left - 20, over.bottom - 20};
+  RECT under = {panel.left + 20, over.top + 40, over.right - 20, over.bottom - 20};
+  ASSERT_TRUE(TakeTheKeyboard());
+  ASSERT_TRUE(PinByHand(target, outside));
+  EXPECT_GT(ShareOf(kCoverColour, beside), 0.99);
+  ClickControl(IDC_WS_VISIBLE);
+  EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, beside) == 0; }, 3000)) << "still shown";
+  EXPECT_FALSE(IsWindowVisible(target));
+  ClickControl(IDC_WS_VISIBLE);
+  EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, beside) > 0.99; }, 3000)) << "not shown";
+  EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, under) == 0; }, 3000))
+      << "the window shown again covers the panel";
+  hand::Snapshot("shown-again");
+  // Another bit, set and cleared.
+  ClickControl(IDC_WS_EX_TRANSPARENT);
+  EXPECT_NE(GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TRANSPARENT, 0);
+  EXPECT_EQ(app.Checked(IDC_WS_EX_TRANSPARENT), BST_CHECKED);
+  ClickControl(IDC_WS_EX_TRANSPARENT);
+  EXPECT_EQ(GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TRANSPARENT, 0);
+  EXPECT_EQ(app.Checked(IDC_WS_EX_TRANSPARENT), BST_UNCHECKED);
+}
+
+// A point of the panel's caption row where the panel's own hit-test gives code.
+bool CaptionPoint(HWND panel, LRESULT code, POINT *at) {
+  RECT rc = RectOf(panel);
+  for (int y = rc.top + 2; y < rc.top + 40; y += 2)
+    for (int x = rc.right - 2; x > rc.left; x -= 2) {
+      DWORD_PTR hit = 0;
+      SendMessageTimeoutA(panel, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &hit);
+      if (static_cast<LRESULT>(hit) == code) {
+        *at = POINT{x, y};
+        return true;
+      }
+    }
+  return false;
+}
+
+// A right click on the caption button that the panel's hit-test places at
+// code, after the double-click time has passed since the last one, as two
+// clicks of a person's are.
+::testing::AssertionResult RightClickCaption(HWND panel, LRESULT code) {
+  Pump(GetDoubleClickTime() + 100);
+  POINT at;
+  if (!CaptionPoint(panel, code, &at))
+    return ::testing::AssertionFailure() << "no caption button with hit-test code " << code;
+  if (!hand::Click(at, 3)) return ::testing::AssertionFailure() << "no right click";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(Walks, RightClicksOnTheCaptionButtonsChangeThePanelsFrame) {
+  auto style = [&] { return GetWindowLongPtrA(app.panel(), GWL_STYLE); };
+  auto help = [&] { return (GetWindowLongPtrA(app.panel(), GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0; };
+  const LONG_PTR boxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  ASSERT_TRUE(RightClickCaption(app.panel(), HTCLOSE));
+  EXPECT_TRUE(WaitUntil(help));
+  EXPECT_EQ(style() & boxes, 0);
+  POINT at;
+  EXPECT_EQ(CaptionPoint(app.panel(), HTHELP, &at), !WineDiffers(kNoHelpButton));
+  EXPECT_FALSE(CaptionPoint(app.panel(), HTMAXBUTTON, &at));
+  hand::Snapshot("help-button");
+  ASSERT_TRUE(RightClickCaption(app.panel(), HTCLOSE));
+  EXPECT_TRUE(WaitUntil([&] { return !help(); }));
+  EXPECT_EQ(style() & boxes, boxes);
+  ASSERT_TRUE(RightClickCaption(app.panel(), HTMAXBUTTON));
+  EXPECT_TRUE(WaitUntil([&] { return (style() & WS_THICKFRAME) == 0; }));
+  EXPECT_EQ(style() & boxes, WS_MINIMIZEBOX);
+  hand::Snapshot("fixed-frame");
+  // Without the resizing frame the close button's two clicks give the
+  // panel back its minimise box only.
+  ASSERT_TRUE(RightClickCaption(app.panel(), HTCLOSE));
+  ASSERT_TRUE(WaitUntil(help));
+  ASSERT_TRUE(RightClickCaption(app.panel(), HTCLOSE));
+  EXPECT_TRUE(WaitUntil([&] { return !help(); }));
+  EXPECT_EQ(style() & boxes, WS_MINIMIZEBOX);
+  // The maximise button, greyed, still takes a right click: the frame and
+  // the box come back together.
+  ASSERT_TRUE(RightClickCaption(app.panel(), HTMAXBUTTON));
+  EXPECT_TRUE(WaitUntil([&] { return (style() & WS_THICKFRAME) != 0; }));
+  EXPECT_EQ(style() & boxes, boxes);
+}
+
+TEST_F(Walks, TheAboutBoxFromTheSystemMenuAndThePanelMovedByItsCaption) {
+  ASSERT_TRUE(TakeTheKeyboard());
+  POINT icon;
+  ASSERT_TRUE(CaptionPoint(app.panel(), HTSYSMENU, &icon));
+  ASSERT_TRUE(hand::Click(icon));
+  // The menu's last item is "About...".
+  ASSERT_TRUE(WaitUntil([] { return FindWindowA("#32768", 0) != 0; })) << "no system menu";
+  hand::Snapshot("system-menu");
+  ASSERT_TRUE(hand::Tap("Up"));
+  ASSERT_TRUE(hand::Tap("Return"));
+  HWND about = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (about = FindWindowA("#32770", "LUMIPANE")) != 0; }))
+      << "no About box";
+  std::string texts;
+  for (HWND c = GetWindow(about, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) texts += TextOf(c) + "\n";
+  EXPECT_NE(texts.find("Win32  API  demonstrator"), std::string::npos) << texts;
+  hand::Snapshot("about");
+  ASSERT_TRUE(hand::Tap("Return"));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
+
+  // Moved by its caption, the panel still follows the cursor.
+  POINT caption;
+  ASSERT_TRUE(CaptionPoint(app.panel(), HTCAPTION, &caption));
+  RECT before = RectOf(app.panel());
+  ASSERT_TRUE(hand::Drag(caption, POINT{caption.x - 120, caption.y + 80}));
+  RECT after;
+  EXPECT_TRUE(WaitUntil([&] {
+    after = RectOf(app.panel());
+    return after.left == before.left - 120 && after.top == before.top + 80;
+  })) << "the panel lies at " << after.left << "," << after.top;
+  ASSERT_TRUE(WalkTo(app.FreePoint()));
+  EXPECT_TRUE(Names(app.panel()));
 }
 
 }  // namespace
