@@ -8,6 +8,9 @@
 
 #include "tests/wine/hand.h"
 #include "tests/wine/harness.h"
+
+#include <commctrl.h>
+
 #include "tests/wine/walk_windows.h"
 
 namespace {
@@ -236,7 +239,11 @@ Layered LayeredOf(HWND w) {
   return a;
 }
 
-TEST_F(Walks, LayerAWindowByAlphaAndByColourKeyThenGiveItBack) {
+// Another process's window: what the panel sets is what the window holds.
+// Its screen is not checked here: Wine 8 never shows another process's
+// layering (its display driver has no surface for the window), and Wine 10
+// shows it once that process updates the window, sooner or later.
+TEST_F(Walks, LayerAnotherProcesssWindowByTheTrackbarF9AndTheColourKeyBox) {
   WalkWindows windows;
   ASSERT_TRUE(windows.StartRow());
   HWND target = windows.top[0];
@@ -250,24 +257,18 @@ TEST_F(Walks, LayerAWindowByAlphaAndByColourKeyThenGiveItBack) {
   ASSERT_TRUE(a.set);
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
   EXPECT_EQ(a.alpha, 222);
-  // Alpha by the trackbar: a click gives it the keyboard, the keys move it,
-  // and each position is applied at once.
+  // A click gives the trackbar the keyboard, the keys move it, and each
+  // position is applied at once.
   RECT rb = RectOf(app.Control(IDC_ALPHA));
   ASSERT_TRUE(hand::Click(POINT{rb.left + 6, (rb.top + rb.bottom) / 2}));
-  ASSERT_TRUE(hand::Tap("End"));
-  EXPECT_TRUE(WaitUntil([&] { return LayeredOf(target).alpha == 255; })) << int(LayeredOf(target).alpha);
-  ASSERT_TRUE(hand::Tap("Home"));
-  EXPECT_TRUE(WaitUntil([&] { return LayeredOf(target).alpha == 0; })) << int(LayeredOf(target).alpha);
-  hand::Snapshot("alpha-0");
-  // Alpha 0 leaves the window nothing to show on the screen.
-  bool shownAsBefore = WineDiffers(kLayeredAcrossProcessesNotShown);
-  EXPECT_EQ(ClientShowing(target, colour) > 0.99, shownAsBefore);
-  ASSERT_TRUE(hand::Tap("End"));
-  EXPECT_TRUE(WaitUntil([&] { return LayeredOf(target).alpha == 255; }));
-  EXPECT_TRUE(WaitUntil([&] { return ClientShowing(target, colour) > 0.99; }, 3000));
-
+  for (const char *key : {"End", "Home", "Right"}) {
+    ASSERT_TRUE(hand::Tap(key));
+    LRESULT position = SendMessageA(app.Control(IDC_ALPHA), TBM_GETPOS, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return LayeredOf(target).alpha == position; }))
+        << key << ": the trackbar at " << position << ", alpha " << int(LayeredOf(target).alpha);
+  }
   // F9 over the window takes its colour for the key; the colour-key box
-  // applies it, and the window's pixels of that colour let the desktop through.
+  // applies it.
   ASSERT_TRUE(WalkTo(CentreOf(target)));
   POINT keySquare = CentreOf(app.Control(IDC_FRAME_KEY));
   ASSERT_TRUE(hand::HoldUntil("F9", [&] { return ScreenPixel(keySquare) == colour; }));
@@ -275,49 +276,51 @@ TEST_F(Walks, LayerAWindowByAlphaAndByColourKeyThenGiveItBack) {
   a = LayeredOf(target);
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_COLORKEY));
   EXPECT_EQ(a.key, colour);
-  hand::Snapshot("colour-key");
-  if (shownAsBefore)
-    EXPECT_GT(ClientShowing(target, colour), 0.99);
-  else
-    EXPECT_TRUE(WaitUntil([&] { return ClientShowing(target, colour) == 0; }, 3000))
-        << ClientShowing(target, colour) * 100 << " % of the client still shows";
   // UpdateLayeredWindow after SetLayeredWindowAttributes is refused, on
   // Windows as under Wine.
   ClickControl(IDC_UPDATELAYERED);
   EXPECT_EQ(app.ReportedResult(), " rv: 0");
   // The style cleared: the window comes back whole.
   ClickControl(IDC_WS_EX_LAYERED);
+  EXPECT_EQ(GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
   EXPECT_TRUE(WaitUntil([&] { return ClientShowing(target, colour) > 0.99; }, 3000))
       << ClientShowing(target, colour) * 100 << " % of the client shows";
-  EXPECT_EQ(GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
 }
 
-// UpdateLayeredWindow, which only a window's own process may call on it
-// under Wine, on the panel itself: it projects its own picture.
-TEST_F(Walks, ThePanelLayersItselfWithUpdateLayeredWindowAndComesBackWhole) {
+// The panel's own window, which every Wine layers on the screen: its
+// yellow made the colour key lets the desktop through; UpdateLayeredWindow
+// projects its picture; cleared, it comes back whole.
+TEST_F(Walks, ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow) {
   ASSERT_TRUE(TakeTheKeyboard());
   ASSERT_TRUE(PinByHand(app.panel(), app.FreePoint()));
-  RECT client;
-  GetClientRect(app.panel(), &client);
-  MapWindowPoints(app.panel(), 0, reinterpret_cast<POINT *>(&client), 2);
-  Picture before = DisplayArea(client);
+  POINT free = app.FreePoint();
+  const COLORREF yellow = RGB(255, 255, 0);  // the background there, and the key at start
+  ASSERT_EQ(DisplayPixel(free), yellow);
+  ClickControl(IDC_WS_EX_LAYERED);
+  ClickControl(IDC_COLORKEY);
+  ClickControl(IDC_SETLAYERED);
+  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(free) != yellow; }, 3000));
+  hand::Snapshot("colour-key");
+  ClickControl(IDC_WS_EX_LAYERED);  // the style off, then on again: no attributes
+  EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(free) == yellow; }, 3000))
+      << std::hex << DisplayPixel(free);
+  ClickControl(IDC_COLORKEY);
   ClickControl(IDC_WS_EX_LAYERED);
   ClickControl(IDC_UPDATELAYERED);
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
   EXPECT_FALSE(LayeredOf(app.panel()).set);  // no attributes: UpdateLayeredWindow's mode
   hand::Snapshot("projected");
-  // The projection shows the panel's picture at alpha 222: its background,
-  // where no control lies, blended with a thirteenth of what is behind.
-  POINT free = app.FreePoint();
-  COLORREF background = before.at(free.x - client.left, free.y - client.top);
+  // The projection shows the panel's picture at alpha 222: its background
+  // blended with a thirteenth of what is behind.
   Pump(300);
-  EXPECT_EQ(Near(DisplayPixel(free), background, 34), !WineDiffers(kUpdateLayeredSourceAlpha))
-      << std::hex << DisplayPixel(free) << " where " << background << " was";
+  EXPECT_EQ(Near(DisplayPixel(free), yellow, 34), !WineDiffers(kUpdateLayeredSourceAlpha))
+      << std::hex << DisplayPixel(free);
   // Cleared by a click where the box is, seen or not.
   ClickControl(IDC_WS_EX_LAYERED);
   EXPECT_EQ(GetWindowLongPtrA(app.panel(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
-  EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(free) == background; }, 3000))
-      << std::hex << DisplayPixel(free) << " where " << background << " was";
+  EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(free) == yellow; }, 3000))
+      << std::hex << DisplayPixel(free);
 }
 
 TEST_F(Walks, HideAndShowAWindowUnderThePanelAndFlipAnotherBit) {

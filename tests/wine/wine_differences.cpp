@@ -54,18 +54,11 @@ const Entry kTable[] = {
      "ring's 3-pixel left edge is cut away and shows what lies behind; a bare region-shaped "
      "#32770 popup reads the same (left edge the desktop's colour, top edge the brush's)",
      {10, 0}},
-    {kLayeredAcrossProcessesNotShown, "another process's window layered, on the screen",
-     "Wine keeps the attributes SetLayeredWindowAttributes gives another process's window "
-     "(GetLayeredWindowAttributes returns them) but hands them only to the calling process's "
-     "display driver, which holds no surface for that window (winex11's "
-     "X11DRV_SetLayeredWindowAttributes finds no window data): the screen shows the window as "
-     "before, where Windows applies the alpha and the colour key",
-     {8, 10}},
     {kUpdateLayeredSourceAlpha, "UpdateLayeredWindow with a constant alpha, on the screen",
      "Wine takes the alpha bytes of a 32-bit source even without AC_SRC_ALPHA, and those of "
      "any GDI-drawn bitmap are 0: the whole window vanishes from the screen, where Windows "
-     "shows the picture blended at the constant alpha",
-     {8, 10}},
+     "shows the picture blended at the constant alpha; Wine 10 shows it as Windows does",
+     {8, 0}},
     {kNoHelpButton, "the caption's help button",
      "Wine draws no help button for WS_EX_CONTEXTHELP and its default hit-test never answers "
      "HTHELP (win32u's defwnd.c knows the button only for GetTitleBarInfo)",

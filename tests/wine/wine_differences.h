@@ -19,7 +19,6 @@ enum WineDifference {
   kChildDcAcrossProcesses,
   kWindowSystemGdiObjects,
   kRingLeftEdgeCut,
-  kLayeredAcrossProcessesNotShown,
   kUpdateLayeredSourceAlpha,
   kNoHelpButton,
   kPanelDpiAwarenessV1,
