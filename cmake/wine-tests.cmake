@@ -105,6 +105,14 @@ foreach(lane ${WINE8_LANE} ${WINE10_LANE})
   add_unlisted_suites(${lane} wine_in_process "${WINE_IN_PROCESS_SUITES}")
 endforeach()
 
+# The walks again in Wine's default mode, under a window manager, on the
+# x86_64 build: the lanes <build>-wine8-wm and <build>-wine10-wm.
+if(LANE_BUILD STREQUAL "x86_64")
+  foreach(lane ${WINE8_LANE} ${WINE10_LANE})
+    add_wine_suites(${lane}-wm wine_e2e Walks)
+  endforeach()
+endif()
+
 # The executable itself: file format, GUI subsystem, system DLLs only; the
 # 32-bit one also against the functions Windows XP has. They need no Wine
 # and run once, in the build's Wine 8 lane.

@@ -12,11 +12,14 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 
 # The test lanes: a build (x86_64, or the shipped i686) under a Wine
-# (Debian 12's Wine 8, or Debian 13's Wine 10 in its root). A lane's name is
+# (Debian 12's Wine 8, or Debian 13's Wine 10 in its root), in Wine's
+# virtual desktop; the "-wm" lanes run the walks in Wine's default mode
+# instead, each window an X window of a window manager's. A lane's name is
 # its CTest label.
-lumipane_lanes=(x86_64-wine8 i686-wine8 x86_64-wine10 i686-wine10)
-lane_arch() { echo "${1%-wine*}"; }
-lane_wine() { echo "${1##*-wine}"; }
+lumipane_lanes=(x86_64-wine8 i686-wine8 x86_64-wine10 i686-wine10 x86_64-wine8-wm x86_64-wine10-wm)
+lane_arch() { echo "${1%%-wine*}"; }
+lane_wine() { local wine=${1##*-wine}; echo "${wine%%-*}"; }
+lane_mode() { [[ $1 == *-wm ]] && echo wm || echo desktop; }
 is_lane() {
   local lane
   for lane in "${lumipane_lanes[@]}"; do [ "$lane" = "$1" ] && return 0; done

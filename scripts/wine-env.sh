@@ -7,6 +7,10 @@
 # Display mode: Wine's virtual desktop (1280x1024). It draws window frames,
 # so non-client hit tests, captions and caption buttons behave, and it gives
 # focus and raising; plain Xvfb without a desktop draws no frames at all.
+# With LUMIPANE_WINE_MODE=wm, Wine's default mode instead, as a Linux user
+# who runs "wine lumipane.exe" has it: no virtual desktop, each window an X
+# window placed, framed and stacked by a window manager (openbox), in
+# prefixes of their own ("-wm"), which have no desktop set.
 #
 # The prefixes hold both halves of Wine (64-bit, with the 32-bit half in
 # syswow64). They are made once per machine and Wine version, outside the
@@ -17,6 +21,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 wine_version=$("$wine" --version | tr -cs 'A-Za-z0-9.' '-' | sed 's/-$//')
 export WINEPREFIX=${LUMIPANE_WINEPREFIX:-$lumipane_cache/prefix-$wine_version}
+wine_mode=${LUMIPANE_WINE_MODE:-desktop}
+case $wine_mode in
+  desktop | wm) ;;
+  *) echo "wine: LUMIPANE_WINE_MODE is desktop or wm, not $wine_mode"; exit 2 ;;
+esac
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -26,6 +35,8 @@ use_prefix() {  # arch
     export WINEPREFIX=$WINEPREFIX-i686
     prefix_needs_32bit=1
   fi
+  [ "$wine_mode" = wm ] && export WINEPREFIX=$WINEPREFIX-wm
+  return 0
 }
 
 # Everything the session makes outside the prefix (the display's fifo, the
@@ -46,6 +57,20 @@ start_display() {
   read -r display <"$fifo"
   [ -n "$display" ] || { echo "wine: Xvfb did not start"; return 1; }
   export DISPLAY=:$display
+  [ "$wine_mode" = wm ] && start_window_manager
+  return 0
+}
+
+# openbox, which says it is up by naming itself on the root window.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  local tenths
+  for tenths in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "wine: the window manager (openbox) did not start on $DISPLAY within 10 s"
+  return 1
 }
 
 fill_prefix() {  # folder
@@ -53,9 +78,11 @@ fill_prefix() {  # folder
     export WINEPREFIX=$1
     "$wine" wineboot -i >/dev/null 2>&1
     "$wineserver" -w
-    "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
-    "$wineserver" -w
+    if [ "$wine_mode" = desktop ]; then
+      "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+      "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+      "$wineserver" -w
+    fi
   )
   if [ -n "${prefix_needs_32bit:-}" ] && [ ! -f "$1/drive_c/windows/syswow64/kernel32.dll" ]; then
     echo "wine: the prefix has no 32-bit half (syswow64): this machine cannot run 32-bit programs"
@@ -95,6 +122,11 @@ wait_for_desktop() {  # tenths of a second
 # makes a window and no desktop comes; then, after 20 s, a window of
 # rundll32 asks for it the way any program's first window does.
 start_desktop() {
+  if [ "$wine_mode" = wm ]; then  # no desktop window: Wine is up when wineboot is done
+    timeout 60 "$wine" wineboot </dev/null >/dev/null 2>&1 && return 0
+    echo "wine: wineboot did not finish within 60 s"
+    return 1
+  fi
   "$wine" wineboot </dev/null >/dev/null 2>&1 &
   wait_for_desktop 200 && return 0
   echo "wine: no desktop 20 s after wineboot; a window of rundll32 asks for it"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One lane of the test run, or one suite or test of it: the CTest entries
 # labelled LANE of the lane's build, under the lane's Wine (the Debian 13
-# root is entered for Wine 10), on a display, prefix and wineserver of the
-# lane's own. Exits with the tests' status.
+# root is entered for Wine 10) and in its display mode, on a display, prefix
+# and wineserver of the lane's own. Exits with the tests' status.
 #   scripts/wine-lane.sh LANE [SUITE | SUITE.TEST]
 # The builds must be there (scripts/lane.sh builds first).
 set -uo pipefail
@@ -27,7 +27,8 @@ if [ "$arch" = i686 ] && ! runs_32bit; then
   exit 1
 fi
 
-source scripts/wine-env.sh
+LUMIPANE_WINE_MODE=$(lane_mode "$lane") source scripts/wine-env.sh
+export LUMIPANE_WINE_MODE=$wine_mode  # the tests ask it where a window manager answers otherwise
 use_prefix "$arch"
 # The i686 programs run through the emulator where the kernel runs no
 # 32-bit code, which makes every tick several times dearer: there the soak

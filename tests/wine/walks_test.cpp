@@ -317,7 +317,13 @@ TEST_F(Walks, ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow) {
   EXPECT_EQ(Near(DisplayPixel(free), yellow, 34), !WineDiffers(kUpdateLayeredSourceAlpha))
       << std::hex << DisplayPixel(free);
   // Cleared by a click where the box is, seen or not.
-  ClickControl(IDC_WS_EX_LAYERED);
+  if (WineDiffers(kUpdateLayeredSourceAlpha) && WineDiffers(kVanishedWindowTakesNoClicks)) {
+    ClickControl(IDC_WS_EX_LAYERED);
+    EXPECT_NE(GetWindowLongPtrA(app.panel(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+    app.Click(IDC_WS_EX_LAYERED);  // the box clicked as the program would, to go on
+  } else {
+    ClickControl(IDC_WS_EX_LAYERED);
+  }
   EXPECT_EQ(GetWindowLongPtrA(app.panel(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
   EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(free) == yellow; }, 3000))
       << std::hex << DisplayPixel(free);
@@ -383,6 +389,18 @@ TEST_F(Walks, RightClicksOnTheCaptionButtonsChangeThePanelsFrame) {
   auto style = [&] { return GetWindowLongPtrA(app.panel(), GWL_STYLE); };
   auto help = [&] { return (GetWindowLongPtrA(app.panel(), GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0; };
   const LONG_PTR boxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  if (WineDiffers(kCaptionOfTheWindowManager)) {
+    // The window manager's menu opens instead, and Escape closes it.
+    for (LRESULT button : {HTCLOSE, HTMAXBUTTON}) {
+      ASSERT_TRUE(RightClickCaption(app.panel(), button));
+      hand::Snapshot(button == HTCLOSE ? "manager-close" : "manager-maximise");
+      ASSERT_TRUE(hand::Tap("Escape"));
+      Pump(300);
+      EXPECT_FALSE(help()) << button;
+      EXPECT_EQ(style() & (boxes | WS_THICKFRAME), boxes | WS_THICKFRAME) << button;
+    }
+    return;
+  }
   ASSERT_TRUE(RightClickCaption(app.panel(), HTCLOSE));
   EXPECT_TRUE(WaitUntil(help));
   EXPECT_EQ(style() & boxes, 0);
@@ -411,12 +429,9 @@ TEST_F(Walks, RightClicksOnTheCaptionButtonsChangeThePanelsFrame) {
   EXPECT_EQ(style() & boxes, boxes);
 }
 
-TEST_F(Walks, TheAboutBoxFromTheSystemMenuAndThePanelMovedByItsCaption) {
-  ASSERT_TRUE(TakeTheKeyboard());
-  POINT icon;
-  ASSERT_TRUE(CaptionPoint(app.panel(), HTSYSMENU, &icon));
-  ASSERT_TRUE(hand::Click(icon));
-  // The menu's last item is "About...".
+// The panel's system menu is open: its last item, "About...", chosen by the
+// keys, shows the About box, and Enter closes it.
+void AboutBoxFromTheSystemMenu() {
   ASSERT_TRUE(WaitUntil([] { return FindWindowA("#32768", 0) != 0; })) << "no system menu";
   hand::Snapshot("system-menu");
   ASSERT_TRUE(hand::Tap("Up"));
@@ -430,17 +445,36 @@ TEST_F(Walks, TheAboutBoxFromTheSystemMenuAndThePanelMovedByItsCaption) {
   hand::Snapshot("about");
   ASSERT_TRUE(hand::Tap("Return"));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
+}
 
-  // Moved by its caption, the panel still follows the cursor.
+TEST_F(Walks, TheAboutBoxFromTheSystemMenu) {
+  ASSERT_TRUE(TakeTheKeyboard());
+  POINT icon;
+  ASSERT_TRUE(CaptionPoint(app.panel(), HTSYSMENU, &icon));
+  ASSERT_TRUE(hand::Click(icon));
+  if (!WineDiffers(kCaptionOfTheWindowManager)) {
+    AboutBoxFromTheSystemMenu();
+    return;
+  }
+  Pump(500);
+  EXPECT_FALSE(FindWindowA("#32768", 0)) << "the panel's system menu opened";
+  hand::Snapshot("manager-menu");
+  ASSERT_TRUE(hand::Tap("Escape"));
+}
+
+TEST_F(Walks, ThePanelMovedByItsCaptionStillFollowsTheCursor) {
+  if (WineDiffers(kCaptionOfTheWindowManager))
+    GTEST_SKIP() << "the window manager's frame, not the panel's caption, lies there";
   POINT caption;
   ASSERT_TRUE(CaptionPoint(app.panel(), HTCAPTION, &caption));
-  RECT before = RectOf(app.panel());
+  RECT before = RectOf(app.panel()), after = before;
   ASSERT_TRUE(hand::Drag(caption, POINT{caption.x - 120, caption.y + 80}));
-  RECT after;
+  hand::Snapshot("moved");
   EXPECT_TRUE(WaitUntil([&] {
     after = RectOf(app.panel());
     return after.left == before.left - 120 && after.top == before.top + 80;
-  })) << "the panel lies at " << after.left << "," << after.top;
+  })) << "the panel lies at " << after.left << "," << after.top << ", before at " << before.left
+      << "," << before.top;
   ASSERT_TRUE(WalkTo(app.FreePoint()));
   EXPECT_TRUE(Names(app.panel()));
 }

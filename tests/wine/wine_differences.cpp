@@ -15,6 +15,7 @@ struct Entry {
   const char *what;
   const char *why;
   int versions[2];  // the Wine major versions it was measured on; 0: none
+  bool windowManaged;  // only in Wine's default mode, under a window manager
 };
 
 const Entry kTable[] = {
@@ -63,6 +64,17 @@ const Entry kTable[] = {
      "Wine draws no help button for WS_EX_CONTEXTHELP and its default hit-test never answers "
      "HTHELP (win32u's defwnd.c knows the button only for GetTitleBarInfo)",
      {8, 10}},
+    {kCaptionOfTheWindowManager, "the caption under a window manager",
+     "in Wine's default mode Wine asks the window manager to frame each window that has a "
+     "caption (_MOTIF_WM_HINTS), and the manager draws the caption and takes every click on "
+     "it: a right click on a caption button or a click on the icon opens the manager's own "
+     "window menu, and the panel never sees them",
+     {8, 10}, true},
+    {kVanishedWindowTakesNoClicks, "a window that UpdateLayeredWindow made vanish, clicked",
+     "under a window manager the X server sends the click to the window below the vanished "
+     "one, where in Wine's virtual desktop Wine itself finds the window under the cursor and "
+     "on Windows the window is not vanished",
+     {8, 0}, true},
     {kPanelDpiAwarenessV1, "the panel's DPI awareness",
      "the panel's window gets per-monitor awareness version 1, not the V2 of its manifest: "
      "Wine 8 makes every process per-monitor aware (version 1) before it reads the manifest, "
@@ -94,6 +106,11 @@ const ::testing::TestInfo *CurrentTest() {
   return ::testing::UnitTest::GetInstance()->current_test_info();
 }
 
+bool UnderWindowManager() {
+  const char *mode = getenv("LUMIPANE_WINE_MODE");
+  return mode && strcmp(mode, "wm") == 0;
+}
+
 bool WindowsValuesAsked() {
   const char *asked = getenv("LUMIPANE_WINDOWS_VALUES");
   return asked && strcmp(asked, "1") == 0;
@@ -117,6 +134,7 @@ bool WineDiffers(WineDifference difference) {
   int wine = WineMajorVersion();
   if (wine == 0 || WindowsValuesAsked()) return false;
   if (wine != entry.versions[0] && wine != entry.versions[1]) return false;
+  if (entry.windowManaged && !UnderWindowManager()) return false;
   if (gPrintedIn[difference] != CurrentTest()) {
     printf("[ KNOWN WINE DIFFERENCE ] %s: %s\n", entry.what, entry.why);
     ::testing::Test::RecordProperty("wine_difference", entry.what);

@@ -21,6 +21,8 @@ enum WineDifference {
   kRingLeftEdgeCut,
   kUpdateLayeredSourceAlpha,
   kNoHelpButton,
+  kCaptionOfTheWindowManager,
+  kVanishedWindowTakesNoClicks,
   kPanelDpiAwarenessV1,
   kUnawareWindowDrawnUnscaled,
   kUnawareDcInPhysicalPixels,
@@ -28,7 +30,8 @@ enum WineDifference {
 };
 
 // Whether the entry holds on the running system: a Wine of one of the
-// versions it was measured on. When it does, the mark is printed, once per
+// versions it was measured on, and for the entries of Wine's default mode,
+// that mode (LUMIPANE_WINE_MODE=wm, which the lanes set). When it does, the mark is printed, once per
 // test, and a failure later in the test names it.
 bool WineDiffers(WineDifference difference);
 
