@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Starts the panel under Wine: the x86_64 build, or with ARCH=i686 the
-# shipped 32-bit one. On $DISPLAY when there is one; otherwise on a private
-# Xvfb with Wine's desktop, saving a screenshot of it after a few seconds.
+# shipped 32-bit one; in Wine's virtual desktop, or with MODE=wm in Wine's
+# default mode, each window an X window of the window manager's. On
+# $DISPLAY when there is one (MODE=wm then uses its own window manager);
+# otherwise on a private Xvfb, with openbox for MODE=wm, saving a
+# screenshot of it after a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 arch=${ARCH:-x86_64}
@@ -11,7 +14,7 @@ case $arch in
 esac
 exe=build/$arch/lumipane.exe
 had_display=${DISPLAY:-}
-source scripts/wine-env.sh
+LUMIPANE_WINE_MODE=${MODE:-desktop} source scripts/wine-env.sh
 if [ "$arch" = i686 ] && ! runs_32bit; then
   echo "run: this machine cannot run 32-bit x86 programs, so the i686 build cannot start here;"
   echo "     the x86_64 build can (make run without ARCH)."
@@ -28,7 +31,7 @@ start_wine_session
 "$wine" "$exe" </dev/null >/dev/null 2>&1 &
 sleep 5
 mkdir -p build/screenshots
-shot=build/screenshots/panel-$arch.png
+shot=build/screenshots/panel-$arch-$wine_mode.png
 import -display "$DISPLAY" -window root "$shot"
 echo "LUMIPANE is running on the private display $DISPLAY; screenshot saved to $shot"
 echo "Press Enter to close it."
