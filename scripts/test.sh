@@ -34,15 +34,31 @@ root_ready() {
 }
 
 lanes=()
-start_lane() {  # lane
+# A lane waiting for another job waits until that job has ended (or is a
+# zombie, which this script reaps only in the lanes' order).
+start_lane() {  # lane [the job it waits for first]
   [ "$(lane_wine "$1")" = 10 ] && root_ready
-  start_job "build/logs/$1.log" scripts/wine-lane.sh "$1"
+  if [ -n "${2:-}" ]; then
+    start_job "build/logs/$1.log" bash -c 'while s=$(ps -o stat= -p "$0") && [ "${s#Z}" = "$s" ]; do sleep 1; done; exec "$@"' \
+      "$2" scripts/wine-lane.sh "$1"
+  else
+    start_job "build/logs/$1.log" scripts/wine-lane.sh "$1"
+  fi
   lanes+=("$1:${jobs_started[-1]}")
 }
+lane_job() { local l; for l in "${lanes[@]}"; do [ "${l%%:*}" = "$1" ] && echo "${l#*:}"; done; }
 
 scripts/build.sh i686 x86_64 || exit 1
 echo "test: Windows builds done at $SECONDS s"
-for lane in "${lumipane_lanes[@]}"; do start_lane "$lane"; done
+# The default mode's lanes start when their build's lane under the same
+# Wine is done, long before the i686 lanes are: the machine's cores go to
+# the four lanes first.
+for lane in "${lumipane_lanes[@]}"; do
+  [ "$(lane_mode "$lane")" = wm ] || start_lane "$lane"
+done
+for lane in "${lumipane_lanes[@]}"; do
+  [ "$(lane_mode "$lane")" = wm ] && start_lane "$lane" "$(lane_job "${lane%-wm}")"
+done
 scripts/build.sh host fuzz || exit 1
 
 logs=()

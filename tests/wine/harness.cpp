@@ -476,6 +476,12 @@ SIZE WindowSize(HWND w) {
   return SIZE{rc.right - rc.left, rc.bottom - rc.top};
 }
 
+Attributes LayeredAttributes(HWND w) {
+  Attributes a = {};
+  a.ok = GetLayeredWindowAttributes(w, &a.key, &a.alpha, &a.flags);
+  return a;
+}
+
 ClipboardPicture ReadClipboard() {
   ClipboardPicture picture;
   if (!OpenClipboard(0)) return picture;

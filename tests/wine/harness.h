@@ -235,6 +235,16 @@ std::string ClipboardText();  // "" when it holds none
 
 SIZE WindowSize(HWND window);
 
+// A window's layered attributes as GetLayeredWindowAttributes gives them;
+// ok is false where it has none (or is not layered).
+struct Attributes {
+  BOOL ok;
+  COLORREF key;
+  BYTE alpha;
+  DWORD flags;
+};
+Attributes LayeredAttributes(HWND window);
+
 // This test program's own path, and the path of a file beside it (name
 // may climb: "..\\..\\docs"); the atlas program's own helpers.
 std::string ThisProgram();

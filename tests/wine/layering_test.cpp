@@ -9,19 +9,6 @@ namespace {
 
 using Layering = PanelTest;
 
-struct Attributes {
-  BOOL ok;
-  COLORREF key;
-  BYTE alpha;
-  DWORD flags;
-};
-
-Attributes LayeredAttributes(HWND w) {
-  Attributes a = {};
-  a.ok = GetLayeredWindowAttributes(w, &a.key, &a.alpha, &a.flags);
-  return a;
-}
-
 // The panel's layering as this process sees it, and the report, for the
 // message of a failed self-projection: whether the style reached the panel,
 // whether attributes (which rule out UpdateLayeredWindow) were set, and

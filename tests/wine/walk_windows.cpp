@@ -33,6 +33,10 @@ HWND MakeWindow(const char *caption, const RECT &rect, COLORREF colour, DWORD st
 int RunUntilClosed(HWND main) {
   MSG msg;
   while (IsWindow(main) && GetMessageA(&msg, 0, 0, 0) > 0) {
+    if (msg.message == kWalkFreezeMessage) {
+      Sleep(static_cast<DWORD>(msg.wParam));
+      continue;
+    }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

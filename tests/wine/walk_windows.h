@@ -21,6 +21,10 @@ extern const char kCoverCaption[];
 extern const char kHiddenCoverCaption[];
 extern const COLORREF kCoverColour;
 
+// Posted to any of the windows: the process stops answering for wParam
+// milliseconds, as a busy program does.
+const UINT kWalkFreezeMessage = WM_APP + 7;
+
 // Runs the windows a switch asks for; -1 when the arguments ask for none.
 int RunWalkWindows(int argc, char **argv);
 
@@ -30,6 +34,8 @@ class WalkWindows {
   ::testing::AssertionResult StartRow();
   ::testing::AssertionResult StartCover(const RECT &over);
   ~WalkWindows() { process_.End(top[0] ? top[0] : top[1], 3000); }
+  // The process stops answering for ms milliseconds, from now.
+  void Freeze(DWORD ms) const { PostMessageA(top[0], kWalkFreezeMessage, ms, 0); }
   HWND top[3] = {0, 0, 0};  // the row, or the cover and the hidden cover
   HWND control = 0;
 

@@ -43,19 +43,34 @@ class Walks : public PanelTest {
     if (!hand::Click(app.FreePoint())) return ::testing::AssertionFailure() << "no click";
     if (WaitUntil([&] { return GetForegroundWindow() == app.panel(); }, 3000))
       return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the panel did not become the foreground window";
+    HWND foreground = GetForegroundWindow();
+    DWORD pid = 0;
+    GetWindowThreadProcessId(foreground, &pid);
+    return ::testing::AssertionFailure()
+           << "the panel did not become the foreground window; it is " << foreground << " \""
+           << TextOf(foreground) << "\" (" << ClassOf(foreground) << ", process " << pid
+           << "), and the window under the click " << WindowFromPoint(app.FreePoint());
   }
 
-  // Hovers window, waits for the report to name it, and pins it with F8.
-  ::testing::AssertionResult PinByHand(HWND window, POINT at) const {
+  // Hovers a window of the walk's process, waits for the report to name it,
+  // and pins it with F8. A held key counts again at each of the panel's
+  // ticks, so it must be let go between the tick that pins and the next;
+  // the window's process stops answering meanwhile, which holds the tick
+  // that pins in its wait for the window's text and hit test (700 ms),
+  // whatever the machine's load.
+  ::testing::AssertionResult PinByHand(const WalkWindows &windows, HWND window, POINT at) const {
     ::testing::AssertionResult walked = WalkTo(at);
     if (!walked) return walked;
     ::testing::AssertionResult named = Names(window);
     if (!named) return named;
+    windows.Freeze(2500);
     if (!hand::HoldUntil("F8", [&] { return app.Checked(IDC_HWND_FIXED) == BST_CHECKED; }))
       return ::testing::AssertionFailure() << "F8 did not pin the target";
+    std::string report = app.StableReport(400, 8000);  // after the window answers again
     if (app.Checked(IDC_HWND_FIXED) != BST_CHECKED)
       return ::testing::AssertionFailure() << "the pin came off again after F8 was let go";
+    if (LineOf(report, 3).rfind(ReportedHandle(window), 0) != 0)
+      return ::testing::AssertionFailure() << "another window was pinned:\n" << report;
     return ::testing::AssertionSuccess();
   }
 
@@ -196,7 +211,7 @@ TEST_F(Walks, PinWithF8CaptureByEveryButtonAndPanThePicture) {
   ASSERT_TRUE(windows.StartRow());
   ASSERT_TRUE(TakeTheKeyboard());
   HWND target = windows.top[0];
-  ASSERT_TRUE(PinByHand(target, CentreOf(target)));
+  ASSERT_TRUE(PinByHand(windows, target, CentreOf(target)));
   SIZE size = WindowSize(target);
   const int buttons[] = {IDC_BITBLT,      IDC_BITBLT_CAPTUREBLT, IDC_WM_PRINT,
                          IDC_PRINTWINDOW, IDC_PRINTWINDOW_M,     IDC_ALPHAPRINTWINDOW};
@@ -226,19 +241,6 @@ TEST_F(Walks, PinWithF8CaptureByEveryButtonAndPanThePicture) {
   EXPECT_TRUE(Names(target));
 }
 
-struct Layered {
-  BOOL set;
-  COLORREF key;
-  BYTE alpha;
-  DWORD flags;
-};
-
-Layered LayeredOf(HWND w) {
-  Layered a = {};
-  a.set = GetLayeredWindowAttributes(w, &a.key, &a.alpha, &a.flags);
-  return a;
-}
-
 // Another process's window: what the panel sets is what the window holds.
 // Its screen is not checked here: Wine 8 never shows another process's
 // layering (its display driver has no surface for the window), and Wine 10
@@ -249,23 +251,29 @@ TEST_F(Walks, LayerAnotherProcesssWindowByTheTrackbarF9AndTheColourKeyBox) {
   HWND target = windows.top[0];
   const COLORREF colour = kWalkWindowColours[0];
   ASSERT_TRUE(TakeTheKeyboard());
-  ASSERT_TRUE(PinByHand(target, CentreOf(target)));
+  ASSERT_TRUE(PinByHand(windows, target, CentreOf(target)));
   ClickControl(IDC_WS_EX_LAYERED);
   ASSERT_TRUE(WaitUntil([&] { return (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }));
   ClickControl(IDC_SETLAYERED);
-  Layered a = LayeredOf(target);
-  ASSERT_TRUE(a.set);
+  Attributes a = LayeredAttributes(target);
+  ASSERT_TRUE(a.ok);
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
   EXPECT_EQ(a.alpha, 222);
   // A click gives the trackbar the keyboard, the keys move it, and each
   // position is applied at once.
   RECT rb = RectOf(app.Control(IDC_ALPHA));
   ASSERT_TRUE(hand::Click(POINT{rb.left + 6, (rb.top + rb.bottom) / 2}));
-  for (const char *key : {"End", "Home", "Right"}) {
-    ASSERT_TRUE(hand::Tap(key));
-    LRESULT position = SendMessageA(app.Control(IDC_ALPHA), TBM_GETPOS, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return LayeredOf(target).alpha == position; }))
-        << key << ": the trackbar at " << position << ", alpha " << int(LayeredOf(target).alpha);
+  struct Step {
+    const char *key;
+    LRESULT position;
+  };
+  for (const Step &step : {Step{"End", 255}, Step{"Home", 0}, Step{"Right", 1}}) {
+    ASSERT_TRUE(hand::Tap(step.key));
+    EXPECT_TRUE(WaitUntil([&] {
+      return SendMessageA(app.Control(IDC_ALPHA), TBM_GETPOS, 0, 0) == step.position &&
+             LayeredAttributes(target).alpha == step.position;
+    })) << step.key << ": the trackbar at " << SendMessageA(app.Control(IDC_ALPHA), TBM_GETPOS, 0, 0)
+        << ", alpha " << int(LayeredAttributes(target).alpha);
   }
   // F9 over the window takes its colour for the key; the colour-key box
   // applies it.
@@ -273,7 +281,7 @@ TEST_F(Walks, LayerAnotherProcesssWindowByTheTrackbarF9AndTheColourKeyBox) {
   POINT keySquare = CentreOf(app.Control(IDC_FRAME_KEY));
   ASSERT_TRUE(hand::HoldUntil("F9", [&] { return ScreenPixel(keySquare) == colour; }));
   ClickControl(IDC_COLORKEY);
-  a = LayeredOf(target);
+  a = LayeredAttributes(target);
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_COLORKEY));
   EXPECT_EQ(a.key, colour);
   // UpdateLayeredWindow after SetLayeredWindowAttributes is refused, on
@@ -291,9 +299,13 @@ TEST_F(Walks, LayerAnotherProcesssWindowByTheTrackbarF9AndTheColourKeyBox) {
 // yellow made the colour key lets the desktop through; UpdateLayeredWindow
 // projects its picture; cleared, it comes back whole.
 TEST_F(Walks, ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow) {
-  ASSERT_TRUE(TakeTheKeyboard());
-  ASSERT_TRUE(PinByHand(app.panel(), app.FreePoint()));
+  // Pinned as the program pins, the check box set: F8 cannot be let go
+  // between two ticks for certain when the panel is the target (the
+  // other walks pin by F8).
   POINT free = app.FreePoint();
+  ASSERT_TRUE(WalkTo(free));
+  ASSERT_TRUE(Names(app.panel()));
+  app.Pin(true);
   const COLORREF yellow = RGB(255, 255, 0);  // the background there, and the key at start
   ASSERT_EQ(DisplayPixel(free), yellow);
   ClickControl(IDC_WS_EX_LAYERED);
@@ -309,7 +321,7 @@ TEST_F(Walks, ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow) {
   ClickControl(IDC_WS_EX_LAYERED);
   ClickControl(IDC_UPDATELAYERED);
   EXPECT_EQ(app.ReportedResult(), " rv: 1");
-  EXPECT_FALSE(LayeredOf(app.panel()).set);  // no attributes: UpdateLayeredWindow's mode
+  EXPECT_FALSE(LayeredAttributes(app.panel()).ok);  // no attributes: UpdateLayeredWindow's mode
   hand::Snapshot("projected");
   // The projection shows the panel's picture at alpha 222: its background
   // blended with a thirteenth of what is behind.
@@ -339,7 +351,7 @@ TEST_F(Walks, HideAndShowAWindowUnderThePanelAndFlipAnotherBit) {
   RECT beside = {over.left + 20, over.top + 40, panel.left - 20, over.bottom - 20};
   RECT under = {panel.left + 20, over.top + 40, over.right - 20, over.bottom - 20};
   ASSERT_TRUE(TakeTheKeyboard());
-  ASSERT_TRUE(PinByHand(target, outside));
+  ASSERT_TRUE(PinByHand(cover, target, outside));
   EXPECT_GT(ShareOf(kCoverColour, beside), 0.99);
   ClickControl(IDC_WS_VISIBLE);
   EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, beside) == 0; }, 3000)) << "still shown";

@@ -66,9 +66,10 @@ const Entry kTable[] = {
      {8, 10}},
     {kCaptionOfTheWindowManager, "the caption under a window manager",
      "in Wine's default mode Wine asks the window manager to frame each window that has a "
-     "caption (_MOTIF_WM_HINTS), and the manager draws the caption and takes every click on "
-     "it: a right click on a caption button or a click on the icon opens the manager's own "
-     "window menu, and the panel never sees them",
+     "caption (_MOTIF_WM_HINTS), and the manager draws the caption where it sees fit and "
+     "takes every click there: at the points where the panel's own hit-test places its "
+     "caption buttons and icon, a click lands on the manager's frame or beside it (openbox "
+     "opens a menu of its own, or starts a resize), and the panel never sees it",
      {8, 10}, true},
     {kVanishedWindowTakesNoClicks, "a window that UpdateLayeredWindow made vanish, clicked",
      "under a window manager the X server sends the click to the window below the vanished "
