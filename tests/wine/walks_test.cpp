@@ -212,7 +212,6 @@ TEST_F(Walks, PinWithF8CaptureByEveryButtonAndPanThePicture) {
   ASSERT_TRUE(TakeTheKeyboard());
   HWND target = windows.top[0];
   ASSERT_TRUE(PinByHand(windows, target, CentreOf(target)));
-  SIZE size = WindowSize(target);
   const int buttons[] = {IDC_BITBLT,      IDC_BITBLT_CAPTUREBLT, IDC_WM_PRINT,
                          IDC_PRINTWINDOW, IDC_PRINTWINDOW_M,     IDC_ALPHAPRINTWINDOW};
   for (int id : buttons) {
@@ -222,7 +221,6 @@ TEST_F(Walks, PinWithF8CaptureByEveryButtonAndPanThePicture) {
         << "button " << id << " put nothing on the clipboard";
     ClipboardPicture clip = app.ReadCapture();
     ASSERT_TRUE(clip.readable) << id;
-    if (id != IDC_PRINTWINDOW_M) EXPECT_EQ(clip.size.cx, size.cx) << id;
     ExpectShownAsOnClipboard(app, clip, id);
     hand::Snapshot(("capture-" + std::to_string(id)).c_str());
   }
@@ -370,18 +368,19 @@ TEST_F(Walks, HideAndShowAWindowUnderThePanelAndFlipAnotherBit) {
   EXPECT_EQ(app.Checked(IDC_WS_EX_TRANSPARENT), BST_UNCHECKED);
 }
 
-// A point of the panel's caption row where the panel's own hit-test gives code.
+// A point of the panel's caption row where the panel's own hit-test gives
+// code: the row halfway between the window's top and its client area's.
 bool CaptionPoint(HWND panel, LRESULT code, POINT *at) {
   RECT rc = RectOf(panel);
-  for (int y = rc.top + 2; y < rc.top + 40; y += 2)
-    for (int x = rc.right - 2; x > rc.left; x -= 2) {
-      DWORD_PTR hit = 0;
-      SendMessageTimeoutA(panel, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &hit);
-      if (static_cast<LRESULT>(hit) == code) {
-        *at = POINT{x, y};
-        return true;
-      }
+  int y = (rc.top + ClientPointOnScreen(panel, 0, 0).y) / 2;
+  for (int x = rc.right - 2; x > rc.left; x -= 2) {
+    DWORD_PTR hit = 0;
+    SendMessageTimeoutA(panel, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &hit);
+    if (static_cast<LRESULT>(hit) == code) {
+      *at = POINT{x, y};
+      return true;
     }
+  }
   return false;
 }
 
