@@ -2,7 +2,7 @@
 # Runs lanes' suites again and again to show whether they are steady, and
 # prints each test that failed with how often:
 #   scripts/flake.sh [-n ROUNDS] [-l BUSY_LOOPS] [LANE...] [-- SUITE | SUITE.TEST]
-# ROUNDS (5) rounds, in each the lanes (all four by default) side by side as
+# ROUNDS (5) rounds, in each the lanes (all six by default) side by side as
 # in the test run, with BUSY_LOOPS (0) loops of pure computation beside them
 # for load. The builds must be there. Each round's logs are kept in
 # build/flake/ROUND/LANE.log.

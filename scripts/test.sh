@@ -2,7 +2,8 @@
 # Sets everything up and runs every test: the unit tests and the fuzz run on
 # the host, then in four lanes, each build (x86_64, and the shipped i686)
 # under each Wine (Debian 12's Wine 8, Debian 13's Wine 10), the checks of
-# its executable and every end-to-end and in-process suite. Ends with one
+# its executable and every end-to-end and in-process suite, and in two more
+# the walks in Wine's default mode under a window manager. Ends with one
 # summary line, which names every lane that failed or gave no summary, and
 # exits non-zero unless everything passed.
 #
