@@ -3,8 +3,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <string>
-
 const char kWalkWindowsSwitch[] = "--walk-windows";
 const char *const kWalkWindowCaptions[3] = {"LUMIPANE walk 1", "LUMIPANE walk 2", "LUMIPANE walk 3"};
 const COLORREF kWalkWindowColours[3] = {RGB(40, 120, 200), RGB(200, 90, 40), RGB(60, 170, 90)};
@@ -32,12 +30,7 @@ HWND MakeWindow(const char *caption, const RECT &rect, COLORREF colour, DWORD st
   return CreateTarget(o);
 }
 
-// The windows' process says that its windows are made, shown and, where it
-// asked, in the foreground, by an event of its own name.
-std::string ReadyEventName(DWORD pid) { return "LumipaneWalkReady-" + std::to_string(pid); }
-
 int RunUntilClosed(HWND main) {
-  HANDLE ready = CreateEventA(0, TRUE, TRUE, ReadyEventName(GetCurrentProcessId()).c_str());
   MSG msg;
   while (IsWindow(main) && GetMessageA(&msg, 0, 0, 0) > 0) {
     if (msg.message == kWalkFreezeMessage) {
@@ -47,7 +40,6 @@ int RunUntilClosed(HWND main) {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
-  CloseHandle(ready);
   return 0;
 }
 
@@ -83,13 +75,6 @@ int RunWalkWindows(int argc, char **argv) {
   for (int i = 0; i < count; ++i)
     if (!WaitUntil([&] { return (top[i] = FindTopLevel(captions[i])) != 0; }, 30000))
       return ::testing::AssertionFailure() << "no window \"" << captions[i] << "\" within 30 s";
-  // Found, a window may still be on its way to the foreground, which would
-  // take the keyboard from the panel after a click had given it.
-  std::string ready = ReadyEventName(process_.pid());
-  HANDLE event = 0;
-  if (!WaitUntil([&] { return (event = OpenEventA(SYNCHRONIZE, FALSE, ready.c_str())) != 0; }, 30000))
-    return ::testing::AssertionFailure() << "the windows' process did not say it was ready within 30 s";
-  CloseHandle(event);
   Pump(300);  // painted
   return ::testing::AssertionSuccess();
 }
@@ -102,8 +87,14 @@ int RunWalkWindows(int argc, char **argv) {
 
 ::testing::AssertionResult WalkWindows::StartCover(const RECT &over) {
   const char *const captions[2] = {kCoverCaption, kHiddenCoverCaption};
-  return Start(std::string(kWalkCoverSwitch) + " " + std::to_string(over.left) + " " +
-                   std::to_string(over.top) + " " + std::to_string(over.right) + " " +
-                   std::to_string(over.bottom),
-               captions, 2);
+  ::testing::AssertionResult started =
+      Start(std::string(kWalkCoverSwitch) + " " + std::to_string(over.left) + " " +
+                std::to_string(over.top) + " " + std::to_string(over.right) + " " +
+                std::to_string(over.bottom),
+            captions, 2);
+  // The cover asks for the foreground once it is made: given later, it would
+  // take the keyboard from the panel after a click had given it. Waited for
+  // three seconds at most, for a system that does not give it.
+  if (started) WaitUntil([&] { return GetForegroundWindow() == top[0]; }, 3000);
+  return started;
 }
