@@ -6,6 +6,10 @@
 
 void ProbeTick();
 HWND FindDeepestWindow(POINT ptScreen);
+// Whether a screen point lies in a window's region (its window rectangle
+// rcWindow gives the region's origin): 1 or 0, -1 where it has none. Read
+// into the state's scratch region.
+LONG RegionHit(HWND window, const RECT &rcWindow, POINT ptScreen);
 void CaptureColorKey();
 // rcWindow is the target's rectangle as the panel sees it, rcOwn the same
 // in the target's own DPI space, where its DCs are addressed; the tick reads

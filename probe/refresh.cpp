@@ -61,11 +61,6 @@ void ReadHitTests(HWND target, ProbeSnapshot &s) {
   s.hitTarget = static_cast<LONG>(answer);
 }
 
-LONG ReadRegionHit(HWND target, const RECT &rcWindow) {
-  if (GetWindowRgn(target, gPanel.hrgnTargetScratch) == ERROR) return -1;
-  return PtInRegion(gPanel.hrgnTargetScratch, gPanel.ptCursor.x - rcWindow.left,
-                    gPanel.ptCursor.y - rcWindow.top);
-}
 
 void PaintSwatches() {
   RECT rcPanel, rcKey, swatches[3];
@@ -110,7 +105,7 @@ void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   ReadObjectCounts(target, s);
   ReadHitTests(target, s);
   s.inRect = PtInRect(&rcWindow, gPanel.ptCursor);
-  s.inRegion = ReadRegionHit(target, rcWindow);
+  s.inRegion = RegionHit(target, rcWindow, gPanel.ptCursor);
   GetDCOrgEx(gPanel.hdcTargetClient, &s.dcOrigin);
   // The whole window in its own DPI space, where its DC is addressed.
   RECT rcWhole = {0, 0, rcOwn.right - rcOwn.left, rcOwn.bottom - rcOwn.top};

@@ -64,10 +64,9 @@ void AdoptTarget(HWND candidate) {
 // Whether a window shows at a screen point of its rectangle: a window
 // region leaves out what lies outside it, as the ring's hole.
 bool ShowsAt(HWND window, POINT ptScreen) {
-  if (GetWindowRgn(window, gPanel.hrgnTargetScratch) == ERROR) return true;
   RECT rc;
   GetWindowRect(window, &rc);
-  return PtInRegion(gPanel.hrgnTargetScratch, ptScreen.x - rc.left, ptScreen.y - rc.top) != 0;
+  return RegionHit(window, rc, ptScreen) != 0;
 }
 
 // RealChildWindowFromPoint's answer had the point outside the window's
@@ -126,6 +125,11 @@ HWND FindDeepestWindow(POINT ptScreen) {
     parent = current;
     current = child;
   }
+}
+
+LONG RegionHit(HWND window, const RECT &rcWindow, POINT ptScreen) {
+  if (GetWindowRgn(window, gPanel.hrgnTargetScratch) == ERROR) return -1;
+  return PtInRegion(gPanel.hrgnTargetScratch, ptScreen.x - rcWindow.left, ptScreen.y - rcWindow.top);
 }
 
 void CaptureColorKey() {

@@ -28,8 +28,6 @@ bool Click(POINT pt, int button) {
   return Xdotool("mousemove " + At(pt) + " click " + std::to_string(button));
 }
 
-bool DoubleClick(POINT pt) { return Xdotool("mousemove " + At(pt) + " click --repeat 2 --delay 80 1"); }
-
 bool Drag(POINT from, POINT to) {
   std::string moves;
   for (int step = 1; step <= 4; ++step)

@@ -14,7 +14,6 @@ namespace hand {
 
 bool MoveTo(POINT pt);
 bool Click(POINT pt, int button = 1);  // 1 left, 3 right
-bool DoubleClick(POINT pt);
 // Button 1 pressed at from, moved to to in steps, released there.
 bool Drag(POINT from, POINT to);
 // A key pressed and released (xdotool's key names: "F8", "Escape", "alt+space").
