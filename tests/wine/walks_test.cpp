@@ -17,6 +17,11 @@ namespace {
 
 double ShareOf(COLORREF colour, RECT rc);
 
+// How long the panel may take to come back over a window that covered it:
+// it restacks itself at its next tick, and under an emulated CPU on a busy
+// machine its ticks were seen a second and more apart.
+const DWORD kRaisedWithinMs = 10000;
+
 class Walks : public PanelTest {
  protected:
   // The pointer moved by hand, and the report showing it there.
@@ -151,14 +156,14 @@ TEST_F(Walks, ThePanelStaysOnTopOfANewWindowAndOfAWindowShownOverIt) {
   RECT seen = {over.left + 10, over.top + 30, over.right - 10, over.bottom - 10};
   WalkWindows cover;
   ASSERT_TRUE(cover.StartCover(over));  // a new window, activated, over the panel
-  EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, seen) == 0; }, 3000))
+  EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, seen) == 0; }, kRaisedWithinMs))
       << ShareOf(kCoverColour, seen) * 100 << " % of the panel's part is covered";
   EXPECT_EQ(GetAncestor(WindowFromPoint(CentreOf(cover.top[0])), GA_ROOT), app.panel());
 
   hand::Snapshot("new-window");
   ShowWindow(cover.top[1], SW_SHOWNORMAL);  // a hidden window shown over the panel
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(cover.top[1]) != FALSE; }));
-  EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, seen) == 0; }, 3000))
+  EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, seen) == 0; }, kRaisedWithinMs))
       << ShareOf(kCoverColour, seen) * 100 << " % of the panel's part is covered";
   hand::Snapshot("shown-window");
   // A click on the panel reaches it.
@@ -348,6 +353,9 @@ TEST_F(Walks, HideAndShowAWindowUnderThePanelAndFlipAnotherBit) {
   POINT outside = {over.left + 100, over.top + 120};  // the part beside the panel
   RECT beside = {over.left + 20, over.top + 40, panel.left - 20, over.bottom - 20};
   RECT under = {panel.left + 20, over.top + 40, over.right - 20, over.bottom - 20};
+  // A person clicks the panel once it shows over the new window.
+  ASSERT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, under) == 0; }, kRaisedWithinMs))
+      << "the new window covers the panel";
   ASSERT_TRUE(TakeTheKeyboard());
   ASSERT_TRUE(PinByHand(cover, target, outside));
   EXPECT_GT(ShareOf(kCoverColour, beside), 0.99);
@@ -356,7 +364,7 @@ TEST_F(Walks, HideAndShowAWindowUnderThePanelAndFlipAnotherBit) {
   EXPECT_FALSE(IsWindowVisible(target));
   ClickControl(IDC_WS_VISIBLE);
   EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, beside) > 0.99; }, 3000)) << "not shown";
-  EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, under) == 0; }, 3000))
+  EXPECT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, under) == 0; }, kRaisedWithinMs))
       << "the window shown again covers the panel";
   hand::Snapshot("shown-again");
   // Another bit, set and cleared.
