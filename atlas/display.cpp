@@ -6,6 +6,7 @@
 #include <string>
 
 #include "atlas/desktop.h"
+#include "atlas/waits.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool ReadXDisplay(RECT rc, AtlasPicture *picture) {
   bool read = RunUnixCommand("import -window root -crop " + std::to_string(width) + "x" +
                                  std::to_string(height) + "+" + std::to_string(rc.left) + "+" +
                                  std::to_string(rc.top) + " -depth 8 ppm:" + file,
-                             10000) &&
+                             kImportMs) &&
               ReadPpm(DosPath(file), width, height, picture);
   DeleteFileA(DosPath(file).c_str());
   return read;

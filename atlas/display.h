@@ -2,7 +2,9 @@
 // sources. On Windows the screen DC, copied with CAPTUREBLT so that layered
 // windows are in it; under Wine, whose screen DC misses what windows show
 // through surfaces of their own, the X display itself, read by ImageMagick's
-// import.
+// import. The X display's reader and the Unix commands it runs stay in the
+// one program because the same .exe runs on Windows and under Wine, and
+// --display=x11 chooses the reader when it runs.
 #pragma once
 
 #define WIN32_LEAN_AND_MEAN

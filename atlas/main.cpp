@@ -7,11 +7,15 @@
 #include <string.h>
 #include <time.h>
 
+#include "atlas/clipboard.h"
 #include "atlas/desktop.h"
 #include "atlas/measure.h"
 #include "atlas/options.h"
+#include "atlas/processes.h"
 #include "atlas/sheet.h"
 #include "atlas/table.h"
+#include "atlas/waits.h"
+#include "atlas/watch.h"
 
 namespace {
 
@@ -22,7 +26,7 @@ const int kMade = 0, kFailed = 1, kStopped = 3;
 // Rough times for the user's estimate: a cell, and the wait for a target
 // to count as hung.
 const int kCellSeconds = 1;
-const int kHungSeconds = 5;
+const int kHungSeconds = static_cast<int>(kHungAfterMs / 1000);
 
 AtlasSystem ThisSystem(DisplayChoice display) {
   AtlasSystem system;

@@ -1,6 +1,9 @@
 #include "atlas/measure.h"
 
+#include "atlas/clipboard.h"
 #include "atlas/desktop.h"
+#include "atlas/waits.h"
+#include "atlas/watch.h"
 #include "core/ids.h"
 
 const AtlasMethod kMethods[] = {
@@ -15,15 +18,12 @@ const size_t kMethodCount = sizeof kMethods / sizeof kMethods[0];
 
 namespace {
 
-// A click that has not returned by then is blocked on its target.
-const DWORD kBlockedMs = 3000;
-
 // What the display showed, once two reads in a row agree: the scene has
 // finished painting. Empty when it never settled or could not be read.
 AtlasPicture SettledDisplay(const DisplaySource &source, RECT rc) {
   AtlasPicture last = DisplayArea(source, rc);
   for (int read = 0; read < 20 && !last.empty() && !StopAsked(); ++read) {
-    Pump(100);
+    Pump(kDisplayReadStepMs);
     AtlasPicture now = DisplayArea(source, rc);
     if (now.pixels == last.pixels) return now;
     last = now;
@@ -91,11 +91,11 @@ bool MeasureCell(const PanelLink &panel, Scene *scene, const AtlasMethod &method
   DWORD sequence = GetClipboardSequenceNumber();
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
-  cell->blocked = !ClickControl(panel, method.id, kBlockedMs);
+  cell->blocked = !ClickControl(panel, method.id, kClickBlockedMs);
   cell->ms = MillisecondsSince(start);
   if (cell->blocked) {
     EndSceneNow(scene);
-    WaitUntil([&] { return PanelAnswers(panel, 100); }, 20000);
+    WaitUntil([&] { return PanelAnswers(panel, kPanelAnswerMs); }, kPanelFreedMs);
   }
   cell->rv = ReportedValue(panel);
   *capture = ClipboardBitmapSince(sequence);

@@ -3,13 +3,12 @@
 #include <stdio.h>
 
 #include "atlas/desktop.h"
+#include "atlas/processes.h"
+#include "atlas/waits.h"
+#include "atlas/watch.h"
 #include "core/ids.h"
 
 namespace {
-
-// The report counts as settled once it stayed the same for three of the
-// panel's ticks.
-const DWORD kSettledMs = 3 * PROBE_PERIOD_MS;
 
 // The report's line, "" past its end.
 std::string LineOf(const std::string &report, int index) {
@@ -25,7 +24,7 @@ std::string LineOf(const std::string &report, int index) {
 void EndProcess(PROCESS_INFORMATION *process) {
   if (WaitForSingleObject(process->hProcess, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process->hProcess, 99);
-    WaitPumping(process->hProcess, 10000);
+    WaitPumping(process->hProcess, kProcessEndsMs);
   }
   CloseHandle(process->hThread);
   CloseHandle(process->hProcess);
@@ -48,8 +47,9 @@ bool StartPanel(PanelLink *panel, std::string *why) {
   bool shown = WaitUntil([&] {
     panel->window = FindTopLevel(caption);
     return panel->window != 0 || WaitForSingleObject(panel->process.hProcess, 0) == WAIT_OBJECT_0;
-  }, 60000);
-  if (shown && panel->window && WaitUntil([&] { return !PanelReport(*panel).empty(); }, 10000))
+  }, kWindowShowsMs);
+  if (shown && panel->window &&
+      WaitUntil([&] { return !PanelReport(*panel).empty(); }, kFirstReportMs))
     return true;
   DWORD code = STILL_ACTIVE;
   GetExitCodeProcess(panel->process.hProcess, &code);
@@ -64,7 +64,7 @@ bool StartPanel(PanelLink *panel, std::string *why) {
 DWORD ClosePanel(PanelLink *panel) {
   if (!panel->process.hProcess) return 0;
   PostMessageA(panel->window, WM_CLOSE, 0, 0);
-  WaitPumping(panel->process.hProcess, 10000);
+  WaitPumping(panel->process.hProcess, kPanelClosesMs);
   DWORD code = STILL_ACTIVE;
   GetExitCodeProcess(panel->process.hProcess, &code);
   EndProcess(&panel->process);
@@ -79,11 +79,12 @@ std::string PanelReport(const PanelLink &panel) {
 std::string SettledReport(const PanelLink &panel) {
   // The tick's own message, handled at once unless a tick is under way.
   DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(panel.window, WM_TIMER, IDT_PROBE, 0, SMTO_NORMAL, 5000, &ignored);
+  SendMessageTimeoutA(panel.window, WM_TIMER, IDT_PROBE, 0, SMTO_NORMAL, kTickAnswerMs, &ignored);
   std::string last = PanelReport(panel);
   DWORD since = GetTickCount(), start = since;
-  while (GetTickCount() - since < kSettledMs && GetTickCount() - start < 5000 && !StopAsked()) {
-    Pump(50);
+  while (GetTickCount() - since < kReportSettledMs &&
+         GetTickCount() - start < kReportSettlesWithinMs && !StopAsked()) {
+    Pump(kReportReadStepMs);
     std::string now = PanelReport(panel);
     if (now != last) {
       last = now;
@@ -107,7 +108,7 @@ bool PointPanelAt(const PanelLink &panel, POINT pt) {
   return WaitUntil([&] {
     PlaceCursor(pt);
     return PanelReport(panel).rfind(shown, 0) == 0;
-  }, 10000);
+  }, kCursorShownMs);
 }
 
 void PinPanel(const PanelLink &panel, bool pinned) {
@@ -124,7 +125,8 @@ bool PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std
   char handle[32];
   snprintf(handle, sizeof handle, " hw:  %08lX",
            static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(target)));
-  if (!WaitUntil([&] { return PanelReport(panel).find(handle) != std::string::npos; }, 5000)) {
+  if (!WaitUntil([&] { return PanelReport(panel).find(handle) != std::string::npos; },
+                 kTargetNamedMs)) {
     *why = std::string("the report did not name the target (") + handle + ")";
     return false;
   }

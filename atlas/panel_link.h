@@ -19,7 +19,7 @@ std::string PanelPath();
 // Starts the panel and waits for its window and first report; on failure
 // says why in *why, and leaves no process behind.
 bool StartPanel(PanelLink *panel, std::string *why);
-// WM_CLOSE, and the process ended if it has not exited within 10 s;
+// WM_CLOSE, and the process ended if it has not exited within kPanelClosesMs;
 // returns its exit code.
 DWORD ClosePanel(PanelLink *panel);
 

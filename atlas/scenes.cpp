@@ -6,6 +6,9 @@
 
 #include "atlas/desktop.h"
 #include "atlas/display.h"
+#include "atlas/processes.h"
+#include "atlas/waits.h"
+#include "atlas/watch.h"
 
 const char kSceneSwitch[] = "--scene";
 
@@ -181,11 +184,6 @@ void StoppedAnswering() {
 // ---------------------------------------------------------------------------
 // In the atlas's process.
 
-// Past the time after which the system counts a window that takes no
-// messages as hung (5 s).
-const DWORD kHungAfterMs = 5300;
-const DWORD kCloseWaitMs = 3000;
-
 struct WindowSearch {
   DWORD pid;             // a window of this process, or of any when 0
   const char *className;
@@ -263,7 +261,7 @@ bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
   HANDLE either[2] = {ready, process.hProcess};
   DWORD shown = WAIT_TIMEOUT;
   WaitUntil([&] { return (shown = WaitForMultipleObjects(2, either, FALSE, 0)) != WAIT_TIMEOUT; },
-            60000);
+            kWindowShowsMs);
   CloseHandle(ready);
   if (shown == WAIT_OBJECT_0)
     scene->target = FindShownWindow(process.dwProcessId, kPatternClass);
@@ -274,8 +272,9 @@ bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
     return true;
   }
   *why = shown == WAIT_OBJECT_0 + 1 ? "the scene's process ended before it showed"
-         : StopAsked()              ? std::string("stopped: ") + WhyStopped()
-                                    : "the scene did not show within 60 s";
+         : StopAsked()
+             ? std::string("stopped: ") + WhyStopped()
+             : "the scene did not show within " + std::to_string(kWindowShowsMs / 1000) + " s";
   EndScene(scene);
   return false;
 }
@@ -297,7 +296,7 @@ bool MakeNotepad(Scene *scene, std::string *why) {
   }
   CloseHandle(process.hThread);
   HWND window = 0;
-  WaitUntil([&] { return (window = FindShownWindow(0, "Notepad", &before)) != 0; }, 60000);
+  WaitUntil([&] { return (window = FindShownWindow(0, "Notepad", &before)) != 0; }, kWindowShowsMs);
   DWORD pid = 0;
   if (window) GetWindowThreadProcessId(window, &pid);
   if (pid == process.dwProcessId) {
@@ -307,8 +306,9 @@ bool MakeNotepad(Scene *scene, std::string *why) {
     CloseHandle(process.hProcess);
   }
   if (!window) {
-    *why = StopAsked() ? std::string("stopped: ") + WhyStopped()
-                       : "notepad showed no window within 60 s";
+    *why = StopAsked()
+               ? std::string("stopped: ") + WhyStopped()
+               : "notepad showed no window within " + std::to_string(kWindowShowsMs / 1000) + " s";
     return false;
   }
   scene->target = GetAncestor(window, GA_ROOT);
@@ -316,7 +316,7 @@ bool MakeNotepad(Scene *scene, std::string *why) {
   scene->placed = GetWindowPlacement(scene->target, &scene->placement) != FALSE;
   SetWindowPos(scene->target, 0, kPlace.left, kPlace.top, kPlace.right - kPlace.left,
                kPlace.bottom - kPlace.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  Pump(300);
+  Pump(kNotepadPlacedPauseMs);
   RECT rc;
   GetWindowRect(scene->target, &rc);
   scene->pinAt = POINT{rc.left + GetSystemMetrics(SM_CXFRAME) / 2, (rc.top + rc.bottom) / 2};
@@ -373,20 +373,20 @@ void EndScene(Scene *scene) {
   } else if (root) {
     // Its own place back, where its window still answers, without waking it.
     if (scene->placed &&
-        SendMessageTimeoutA(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer)) {
+        SendMessageTimeoutA(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kSceneAnswersMs, &answer)) {
       scene->placement.showCmd = SW_SHOWNOACTIVATE;
       SetWindowPlacement(root, &scene->placement);
     }
     PostMessageA(root, WM_CLOSE, 0, 0);
   }
   if (scene->process) {
-    if (!WaitPumping(scene->process, kCloseWaitMs)) {
+    if (!WaitPumping(scene->process, kSceneClosesMs)) {
       TerminateProcess(scene->process, 0);
-      WaitPumping(scene->process, 10000);
+      WaitPumping(scene->process, kProcessEndsMs);
     }
     CloseHandle(scene->process);
   } else if (root) {
-    WaitUntil([&] { return !IsWindow(root); }, kCloseWaitMs);
+    WaitUntil([&] { return !IsWindow(root); }, kSceneClosesMs);
   }
   *scene = Scene();
 }
@@ -398,7 +398,7 @@ int RunScene(const char *name, const char *readyEventName) {
   if (!target) return 2;
   RegisterClasses();
   target->make();
-  Pump(150);
+  Pump(kSceneMadePauseMs);
   if (HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, readyEventName)) {
     SetEvent(ready);
     CloseHandle(ready);

@@ -1,0 +1,36 @@
+#include "atlas/processes.h"
+
+#include <vector>
+
+namespace {
+
+// The job that holds the processes the program starts, and how many it
+// could not take.
+HANDLE keptProcesses = 0;
+size_t untiedProcesses = 0;
+
+}  // namespace
+
+bool StartKeepingProcesses() {
+  keptProcesses = CreateJobObjectA(0, 0);
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+  // Only the processes it is given: what they start in turn (a program
+  // notepad hands over to) stays out of it.
+  limits.BasicLimitInformation.LimitFlags =
+      JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
+  return keptProcesses && SetInformationJobObject(keptProcesses, JobObjectExtendedLimitInformation,
+                                                  &limits, sizeof limits);
+}
+
+bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *process) {
+  std::vector<char> line(commandLine.begin(), commandLine.end());
+  line.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, CREATE_NO_WINDOW, 0, 0, &startup, process))
+    return false;
+  if (!AssignProcessToJobObject(keptProcesses, process->hProcess)) ++untiedProcesses;
+  return true;
+}
+
+size_t UntiedProcesses() { return untiedProcesses; }

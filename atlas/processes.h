@@ -1,0 +1,19 @@
+// The processes the atlas starts (the panel, the scenes, notepad), tied to
+// it by a job object so that they end with it.
+#pragma once
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <string>
+
+// The processes the program starts (the panel, the scenes, notepad) end
+// with it, however it ends: killed, crashed, or its console closed. Where
+// the program runs in a job that takes no other (before Windows 8), a
+// process stays untied, and is counted.
+bool StartKeepingProcesses();
+// Starts commandLine, the program it names first, without a console and
+// without this program's handles, and keeps it so; false, GetLastError
+// saying why, where it could not be started.
+bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *process);
+size_t UntiedProcesses();

@@ -1,0 +1,112 @@
+#include "atlas/watch.h"
+
+#include <atomic>
+
+#include "atlas/waits.h"
+
+namespace {
+
+// The program's recent placements of the cursor. Some systems echo a
+// placement back as a move of the mouse, and Wine's echo may arrive after
+// the next placement: a move that lands on a recent placement is an echo.
+const int kPlacesKept = 8;
+
+// What the watch knows: the hooks' and the console handler's only way back
+// to the run. The console handler runs on a thread of its own.
+struct Watch {
+  HHOOK keyboard = 0, mouse = 0;
+  std::atomic<const char *> why{""};
+  POINT placed[kPlacesKept] = {};
+  int nextPlace = 0;
+  HANDLE finished = 0;  // set once everything is put back
+};
+Watch watch;
+
+bool RecentlyPlaced(POINT pt) {
+  for (const POINT &p : watch.placed)
+    if (p.x == pt.x && p.y == pt.y) return true;
+  return false;
+}
+
+void RememberPlace(POINT pt) {
+  watch.placed[watch.nextPlace] = pt;
+  watch.nextPlace = (watch.nextPlace + 1) % kPlacesKept;
+}
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+  const KBDLLHOOKSTRUCT *key = reinterpret_cast<const KBDLLHOOKSTRUCT *>(lParam);
+  if (code == HC_ACTION && key->vkCode == VK_ESCAPE) {
+    if (wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN) watch.why = "Esc was pressed";
+    return 1;
+  }
+  return CallNextHookEx(watch.keyboard, code, wParam, lParam);
+}
+
+// Input the program did not make itself: a click, or a move that is no
+// echo of a placement.
+LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
+  const MSLLHOOKSTRUCT *mouse = reinterpret_cast<const MSLLHOOKSTRUCT *>(lParam);
+  if (code == HC_ACTION && !(mouse->flags & LLMHF_INJECTED) &&
+      (wParam != WM_MOUSEMOVE || !RecentlyPlaced(mouse->pt)))
+    watch.why = "the mouse was moved by hand";
+  return CallNextHookEx(watch.mouse, code, wParam, lParam);
+}
+
+// Ctrl+C and Ctrl+Break ask the run to stop, as Esc does. Closing the
+// console ends the program once this returns, or once the system's time
+// for a program that does not answer has passed: it waits, until shortly
+// before that, for everything to be put back.
+BOOL WINAPI ConsoleHandler(DWORD event) {
+  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
+    watch.why = "Ctrl+C was pressed";
+    return TRUE;
+  }
+  watch.why = "the console was closed";
+  UINT allowedMs = kHungAppDefaultMs;
+  SystemParametersInfoA(SPI_GETHUNGAPPTIMEOUT, 0, &allowedMs, 0);
+  WaitForSingleObject(watch.finished, allowedMs > 2 * kConsoleCloseMarginMs
+                                          ? allowedMs - kConsoleCloseMarginMs
+                                          : allowedMs / 2);
+  return TRUE;
+}
+
+}  // namespace
+
+bool StartWatch() {
+  HINSTANCE self = GetModuleHandleA(0);
+  POINT start;
+  GetCursorPos(&start);
+  RememberPlace(start);
+  watch.why = "";
+  watch.finished = CreateEventA(0, TRUE, FALSE, 0);
+  SetConsoleCtrlHandler(ConsoleHandler, TRUE);
+  watch.keyboard = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, self, 0);
+  watch.mouse = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, self, 0);
+  if (watch.keyboard && watch.mouse && watch.finished) return true;
+  EndWatch();
+  EndConsoleWatch();
+  return false;
+}
+
+void EndWatch() {
+  if (watch.mouse) UnhookWindowsHookEx(watch.mouse);
+  if (watch.keyboard) UnhookWindowsHookEx(watch.keyboard);
+  watch.mouse = watch.keyboard = 0;
+}
+
+void EndConsoleWatch() {
+  SetConsoleCtrlHandler(ConsoleHandler, FALSE);
+  if (!watch.finished) return;
+  SetEvent(watch.finished);
+  // A handler that is waiting on it returns now; the event lives on with
+  // the process, which ends soon after.
+}
+
+bool StopAsked() { return *watch.why.load() != '\0'; }
+
+const char *WhyStopped() { return watch.why; }
+
+void PlaceCursor(POINT pt) {
+  RememberPlace(pt);
+  SetCursorPos(pt.x, pt.y);
+}
