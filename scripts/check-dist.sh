@@ -2,7 +2,8 @@
 # Checks the download that scripts/dist.sh packs, from the builds already
 # made: its name carries the version in VERSION, it holds exactly both
 # programs of each build, byte for byte as built and each carrying that
-# version in its version resource, and a README.txt naming the version.
+# version in its version resource, a README.txt naming the version, and the
+# licence.
 # (The Version suite reads the resources back under Wine as Explorer does.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ scripts/dist.sh "$out" >/dev/null
 zip=$out/lumipane-$version.zip
 [ -f "$zip" ] || { echo "check-dist: no $zip; made: $(ls "$out")"; exit 1; }
 
-expected=$(for file in README.txt {i686,x86_64}/{lumipane,lumipane-atlas}.exe; do
+expected=$(for file in README.txt LICENSE.txt {i686,x86_64}/{lumipane,lumipane-atlas}.exe; do
   echo "lumipane-$version/$file"
 done | sort)
 listed=$(unzip -Z1 "$zip" | grep -v '/$' | sort)
@@ -30,4 +31,6 @@ for arch in i686 x86_64; do
 done
 unzip -p "$zip" "lumipane-$version/README.txt" | head -n 1 | grep -q "^LUMIPANE $version"$'\r'"\$" ||
   { echo "check-dist: README.txt does not start with \"LUMIPANE $version\""; exit 1; }
-echo "check-dist: lumipane-$version.zip holds both builds' programs and README.txt"
+unzip -p "$zip" "lumipane-$version/LICENSE.txt" | tr -d '\r' | cmp -s - LICENSE ||
+  { echo "check-dist: LICENSE.txt is not the project's LICENSE"; exit 1; }
+echo "check-dist: lumipane-$version.zip holds both builds' programs, README.txt and LICENSE.txt"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The download for Windows users: lumipane-<version>.zip, holding a folder of
-# that name with both programs of each build (i686/, x86_64/) and a short
-# README.txt, the version read from VERSION. Packs what the builds left
-# (`make dist` builds first).
+# that name with both programs of each build (i686/, x86_64/), a short
+# README.txt and the licence, LICENSE.txt; the version read from VERSION.
+# Packs what the builds left (`make dist` builds first).
 #   scripts/dist.sh [FOLDER]   (the zip's folder; build/dist by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +22,7 @@ for arch in i686 x86_64; do
 done
 # Line ends as Notepad on any Windows reads them.
 sed "s/@VERSION@/$version/; s/\$/\r/" docs/windows-readme.txt >"$stage/$name/README.txt"
+sed "s/\$/\r/" LICENSE >"$stage/$name/LICENSE.txt"
 mkdir -p "$out"
 rm -f "$out/$name.zip"
 (cd "$stage" && zip -q -r -X "$out/$name.zip" "$name")
