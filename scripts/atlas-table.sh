@@ -30,5 +30,26 @@ than five seconds), and Wine's notepad. Every one is a window of another
 process than the panel's; what the display showed was read from the X
 display.
 
+How the atlas program works: for each of the nine kinds of window in turn
+it makes the window (a process of its own; notepad for the last), points
+the panel at it, pins it, and clicks each of the six capture buttons,
+reading the result from the report and the picture from the clipboard.
+What the display showed is read just before each capture: from the screen
+(a CAPTUREBLT copy of the screen DC, layered windows included) or, with
+`--display=x11`, from the X display, since Wine's screen DC misses what
+windows show through surfaces of their own. A click that the panel has
+not finished handling within three seconds is recorded as blocked, with no
+picture.
+
+AlphaPrintWindow waits until the window's repaint is over, but Wine puts a
+process's painting on the display only when that process next waits for
+messages, so for most programs the copy races that hand-over and now and
+then lacks a piece of the window (notepad's cell varies so). The atlas's
+own windows put their painting on the display before their paint is over,
+so their cells do not vary.
+
+*This page is written by `scripts/atlas-table.sh` from the two `.tsv`
+files, when `make atlas` runs: edit the script, not the page.*
+
 HEAD
 awk -F'\t' -f "$(dirname "$0")/atlas-table.awk" "$1" "$2"
