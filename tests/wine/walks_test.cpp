@@ -185,8 +185,6 @@ void ExpectShownAsOnClipboard(const PanelProcess &app, const ClipboardPicture &c
   RECT shown = inClient;
   OffsetRect(&shown, origin.x, origin.y);
   const int dx = inClient.left - x, dy = inClient.top - y;  // the part's place in the picture
-  Picture display = DisplayArea(shown);
-  ASSERT_FALSE(display.pixels.empty());
   // The controls lie over the picture: only the panel's own client counts.
   std::vector<RECT> controls;
   for (HWND c = GetWindow(app.panel(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
@@ -194,15 +192,27 @@ void ExpectShownAsOnClipboard(const PanelProcess &app, const ClipboardPicture &c
   auto underAControl = [&](POINT pt) {
     return std::any_of(controls.begin(), controls.end(), [&](const RECT &rc) { return PtInRect(&rc, pt) != 0; });
   };
+  Picture display;
   int differ = 0, compared = 0;
   POINT first = {-1, -1};
-  for (int row = 0; row < display.size.cy; ++row)
-    for (int column = 0; column < display.size.cx; ++column) {
-      if (underAControl(POINT{shown.left + column, shown.top + row})) continue;
-      ++compared;
-      if (display.at(column, row) != clip.at(column + dx, row + dy) && differ++ == 0)
-        first = {column + dx, row + dy};
-    }
+  auto compare = [&] {
+    display = DisplayArea(shown);
+    differ = compared = 0;
+    first = {-1, -1};
+    for (int row = 0; row < display.size.cy; ++row)
+      for (int column = 0; column < display.size.cx; ++column) {
+        if (underAControl(POINT{shown.left + column, shown.top + row})) continue;
+        ++compared;
+        if (display.at(column, row) != clip.at(column + dx, row + dy) && differ++ == 0)
+          first = {column + dx, row + dy};
+      }
+    return !display.pixels.empty() && differ == 0;
+  };
+  // The panel's painting reaches the display a moment after the clipboard
+  // has the picture: in Wine's default mode, when the panel's window
+  // surface is next flushed.
+  WaitUntil(compare, 3000);
+  ASSERT_FALSE(display.pixels.empty());
   EXPECT_GT(compared, 1000) << "button " << id << ": the picture is hidden under the controls";
   EXPECT_EQ(differ, 0) << "button " << id << ": " << differ << " of " << compared
                        << " pixels shown differ from the clipboard's picture, the first at "
