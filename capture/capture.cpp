@@ -44,24 +44,40 @@ void AbandonCapture() {
 }
 
 // PrintWindow where user32 has it; without it nothing is called and the
-// result is 0.
+// result is 0. It is called in the panel's own DPI space, where the default
+// procedure's WM_PRINT below is called in the target's: PrintWindow has the
+// window print itself, on its own thread and so in its own space, into a
+// DC of its own size, and the panel hands it only the window and the DC.
+// The default procedure instead runs on the panel's thread and draws the
+// frame from the window's rectangle as that thread sees it.
 DWORD CallPrintWindow(HWND window, HDC dc) {
   PrintWindowFn printWindow = LookUpPrintWindow();
   return printWindow ? static_cast<DWORD>(printWindow(window, dc, 0)) : 0;
 }
 
 // PrintWindow of the top-level window, cropped to the target's part of it.
-// Both rectangles are in their own DPI space, which a child window shares
-// with its top-level one.
+// Both rectangles are read in the top-level window's DPI space, the one its
+// print is laid out in. A child shares that space with its top-level
+// window, unless the top-level window hosts children of another DPI
+// awareness: then the child's part of the print is not of the child's own
+// size, and it is scaled to the buffer, which is.
 DWORD PrintThroughRoot() {
   HWND root = GetAncestor(gPanel.hwndTarget, GA_ROOT);
-  RECT rcRoot = WindowRectInOwnSpace(root), rcTarget = WindowRectInOwnSpace(gPanel.hwndTarget);
+  RECT rcRoot = WindowRectInOwnSpace(root);
+  RECT rcTarget = WindowRectInSpaceOf(gPanel.hwndTarget, root);
   HDC hdcRoot = GetWindowDC(root);
   MemoryBitmap whole =
       CreateMemoryBitmap(hdcRoot, rcRoot.right - rcRoot.left, rcRoot.bottom - rcRoot.top);
   DWORD result = CallPrintWindow(root, whole.dc);
-  BitBlt(gPanel.hdcCapture, 0, 0, gPanel.cxCapture, gPanel.cyCapture, whole.dc,
-         rcTarget.left - rcRoot.left, rcTarget.top - rcRoot.top, SRCCOPY);
+  const int x = rcTarget.left - rcRoot.left, y = rcTarget.top - rcRoot.top;
+  const int cx = rcTarget.right - rcTarget.left, cy = rcTarget.bottom - rcTarget.top;
+  if (cx == gPanel.cxCapture && cy == gPanel.cyCapture) {
+    BitBlt(gPanel.hdcCapture, 0, 0, cx, cy, whole.dc, x, y, SRCCOPY);
+  } else {
+    SetStretchBltMode(gPanel.hdcCapture, COLORONCOLOR);
+    StretchBlt(gPanel.hdcCapture, 0, 0, gPanel.cxCapture, gPanel.cyCapture, whole.dc, x, y, cx, cy,
+               SRCCOPY);
+  }
   DeleteMemoryBitmap(whole);
   ReleaseDC(root, hdcRoot);
   return result;
@@ -80,16 +96,32 @@ DWORD PrintByDefaultProc() {
 
 // The capture as the new layered image of the target; shown nowhere. Its
 // size is the target's own, so the call is made in the target's DPI space,
-// where that size leaves the window as large as it is.
+// where that size leaves the window as large as it is. Where the panel's
+// thread cannot enter that space, the window's size is the one the panel
+// sees, and the capture is stretched to it, as the system stretches the
+// window's own surface on the screen.
 void ProjectCapture() {
   BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(gPanel.alpha), 0};
   SIZE size = {gPanel.cxCapture, gPanel.cyCapture};
   POINT source = {0, 0};
+  HDC image = gPanel.hdcCapture;
+  MemoryBitmap stretched = {0, 0, 0};
   DPI_AWARENESS_CONTEXT previous = EnterDpiSpaceOf(gPanel.hwndTarget);
+  RECT rc = {0, 0, 0, 0};
+  if (!previous && GetWindowRect(gPanel.hwndTarget, &rc) &&
+      (rc.right - rc.left != size.cx || rc.bottom - rc.top != size.cy)) {
+    stretched = CreateMemoryBitmap(gPanel.hdcCapture, rc.right - rc.left, rc.bottom - rc.top);
+    SetStretchBltMode(stretched.dc, COLORONCOLOR);
+    StretchBlt(stretched.dc, 0, 0, rc.right - rc.left, rc.bottom - rc.top, gPanel.hdcCapture, 0, 0,
+               size.cx, size.cy, SRCCOPY);
+    size = SIZE{rc.right - rc.left, rc.bottom - rc.top};
+    image = stretched.dc;
+  }
   gPanel.lastResult = UpdateLayeredWindow(gPanel.hwndTarget, gPanel.hdcTargetWindow, 0, &size,
-                                          gPanel.hdcCapture, &source, gPanel.crKey, &blend,
+                                          image, &source, gPanel.crKey, &blend,
                                           gPanel.layeredFlags);
   LeaveDpiSpace(previous);
+  if (stretched.dc) DeleteMemoryBitmap(stretched);
   if (gPanel.lastResult) gPanel.layeredMode = IDC_UPDATELAYERED;
   gPanel.cxCapture = 0;
   gPanel.cyCapture = 0;

@@ -7,14 +7,17 @@
 #include "core/panel_state.h"
 #include "target/layered.h"
 
-// The dpi is the system's, from the panel's DC, the one the panel opens at;
-// the dialog font's base units come from converting one base unit (4 x 8
-// dialog units) as the controls were. Both calls exist from Windows XP on.
+// The dpi is the panel's own, which follows its monitor where the system
+// knows it per window, otherwise the system's; the dialog font's base units
+// come from converting one base unit (4 x 8 dialog units) as the controls
+// were. Placed at start-up, and again when the panel has been laid out for
+// a monitor of another scale, where the controls have grown or shrunk.
 void PlacePicture(HWND panel) {
   RECT baseUnits = {0, 0, 4, 8};
   MapDialogRect(panel, &baseUnits);
-  gPanel.ptPicture = PictureStart(GetDeviceCaps(gPanel.hdcPanelClient, LOGPIXELSX),
+  gPanel.ptPicture = PictureStart(static_cast<LONG>(DpiOfWindow(panel, gPanel.hdcPanelClient)),
                                   baseUnits.right, baseUnits.bottom);
+  InvalidateRect(panel, 0, TRUE);
 }
 
 // A repaint while a capture runs (PrintWindow of the panel paints it) draws

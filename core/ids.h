@@ -45,6 +45,9 @@
 #define IDM_ABOUT 0xE0F0
 
 #define IDT_PROBE 2005
+// Posted by the panel to itself once the system has laid it out anew for
+// another dpi.
+#define WM_PANEL_PLACE_PICTURE (WM_APP + 1)
 #define PROBE_PERIOD_MS 100
 
 #define IDI_APP 500

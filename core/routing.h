@@ -15,6 +15,8 @@ enum class Op : unsigned char {
   AlphaChanged,
   PaintPanel,
   DefaultThenReproject,
+  PlacePictureLater,  // once the dialog manager has laid the panel out for its new dpi
+  PlacePicture,
   FocusTrackbar,
   PanStart,
   PanStep,

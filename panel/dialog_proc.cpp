@@ -29,6 +29,8 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
       DefWindowProcA(hwnd, message, wParam, lParam);
       ReprojectPanel();
       break;
+    case Op::PlacePictureLater: PostMessageA(hwnd, WM_PANEL_PLACE_PICTURE, 0, 0); break;
+    case Op::PlacePicture: PlacePicture(hwnd); break;
     case Op::FocusTrackbar: FocusTrackbar(); break;
     case Op::PanStart: PanStart(lParam); break;
     case Op::PanStep: PanStep(lParam); break;

@@ -30,12 +30,24 @@ PrintWindowFn LookUpPrintWindow();
 // is smaller than the physical one the panel sees. The calling thread enters
 // that space for the calls that take or give coordinates of such a DC, and
 // leaves it straight after, so that nothing else it does sees them. Where
-// the system has no per-thread DPI contexts (before Windows 10 1607), the
-// thread stays as it is and 0 is returned.
+// the thread cannot enter it (before Windows 10 1607, which has no
+// per-thread DPI contexts, or where the system refuses the window's
+// context), the thread stays as it is and 0 is returned.
 DPI_AWARENESS_CONTEXT EnterDpiSpaceOf(HWND window);
 void LeaveDpiSpace(DPI_AWARENESS_CONTEXT previous);
-// The window's rectangle in its own DPI space; all zeros when it has none.
+// A window's rectangle in the DPI space of window space (its own, or its
+// top-level window's); all zeros when it has none. Where the thread cannot
+// enter that space, the physical rectangle is mapped into it through its
+// corners, as the older systems' calls map a point of a window.
+RECT WindowRectInSpaceOf(HWND window, HWND space);
 RECT WindowRectInOwnSpace(HWND window);
+// Whether two windows share one DPI space: a top-level window may host
+// children of another DPI awareness (mixed hosting, Windows 10 1803 on).
+// True where the system cannot tell.
+bool SameDpiSpace(HWND a, HWND b);
+// The dpi a window is shown at: its own, which follows its monitor, from
+// Windows 10 1607 on; before, the system's, read from a DC of the window.
+UINT DpiOfWindow(HWND window, HDC dc);
 
 // A window handle as the report shows it: handles fit in 32 bits also in
 // 64-bit processes.

@@ -4,12 +4,14 @@
 
 namespace {
 
-// offset * own / physical, rounded towards minus infinity.
+// The own pixel under the centre of physical pixel offset:
+// (offset + 1/2) * own / physical, rounded towards minus infinity.
 LONG Scale(LONG offset, LONG physical, LONG own) {
   if (physical <= 0 || own <= 0 || physical == own) return offset;
-  int64_t product = static_cast<int64_t>(offset) * own;
-  int64_t quotient = product / physical;
-  if (product % physical < 0) --quotient;
+  int64_t product = (2 * static_cast<int64_t>(offset) + 1) * own;
+  int64_t divisor = 2 * static_cast<int64_t>(physical);
+  int64_t quotient = product / divisor;
+  if (product % divisor < 0) --quotient;
   return static_cast<LONG>(quotient);
 }
 

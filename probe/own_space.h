@@ -9,7 +9,8 @@
 // it, own the same window as its own thread sees it. The system stretches
 // the window's surface from its own size to the physical one, so the
 // physical offset is scaled by the ratio of the two sizes, and a physical
-// pixel falls in the own pixel that covers it (rounded down): points left
-// of, above, right of or below the window stay outside it. Where the sizes
-// agree, or the window has no size, the offset is the physical one.
+// pixel falls in the own pixel under its centre, the one that covers most
+// of it: points left of, above, right of or below the window stay outside
+// it. Where the sizes agree, or the window has no size, the offset is the
+// physical one.
 POINT OffsetInOwnSpace(POINT pt, const RECT &physical, const RECT &own);

@@ -6,9 +6,11 @@
 
 void ProbeTick();
 HWND FindDeepestWindow(POINT ptScreen);
-// Whether a screen point lies in a window's region (its window rectangle
-// rcWindow gives the region's origin): 1 or 0, -1 where it has none. Read
-// into the state's scratch region.
+// Whether a screen point lies in a window's region: 1 or 0, -1 where it has
+// none. The window sets its region in its own DPI space, from its top-left
+// corner, so the point is tested at its offset from rcWindow (the window's
+// rectangle as the panel sees it) mapped into that space. Read into the
+// state's scratch region.
 LONG RegionHit(HWND window, const RECT &rcWindow, POINT ptScreen);
 void CaptureColorKey();
 // rcWindow is the target's rectangle as the panel sees it, rcOwn the same

@@ -4,6 +4,7 @@
 #include "core/panel_state.h"
 #include "probe/frame.h"
 #include "probe/frame_geometry.h"
+#include "probe/own_space.h"
 #include "probe/probe.h"
 #include "probe/report.h"
 #include "target/styles.h"
@@ -51,13 +52,27 @@ void ReadObjectCounts(HWND target, ProbeSnapshot &s) {
   if (process) CloseHandle(process);
 }
 
-void ReadHitTests(HWND target, ProbeSnapshot &s) {
-  POINT pt = gPanel.ptCursor;
-  LPARAM at = static_cast<LPARAM>((static_cast<DWORD>(pt.y) << 16) + (static_cast<DWORD>(pt.x) & 0xFFFF));
-  s.hitDefault = static_cast<LONG>(DefWindowProcA(target, WM_NCHITTEST, 0, at));
+LPARAM PointParam(POINT pt) {
+  return static_cast<LPARAM>((static_cast<DWORD>(pt.y) << 16) + (static_cast<DWORD>(pt.x) & 0xFFFF));
+}
+
+// Both hit tests at the cursor, in the space each is answered in. The
+// system hands a sent WM_NCHITTEST's point over as it is, and the target
+// tests it against its rectangle as its own thread sees it, so the target
+// is asked at the cursor mapped into its own DPI space. The default
+// procedure runs on the panel's thread and tests against the rectangle as
+// that thread sees it: in the target's space where the thread can enter
+// it, in physical pixels where it cannot.
+void ReadHitTests(HWND target, const RECT &rcWindow, const RECT &rcOwn, ProbeSnapshot &s) {
+  POINT offset = OffsetInOwnSpace(gPanel.ptCursor, rcWindow, rcOwn);
+  POINT own = {rcOwn.left + offset.x, rcOwn.top + offset.y};
+  DPI_AWARENESS_CONTEXT previous = EnterDpiSpaceOf(target);
+  s.hitDefault = static_cast<LONG>(
+      DefWindowProcA(target, WM_NCHITTEST, 0, PointParam(previous ? own : gPanel.ptCursor)));
+  LeaveDpiSpace(previous);
   DWORD_PTR answer = 0;
-  s.hitTargetAnswered = SendMessageTimeoutA(target, WM_NCHITTEST, 0, at, SMTO_ABORTIFHUNG,
-                                            kHitTestTimeoutMs, &answer) != 0;
+  s.hitTargetAnswered = SendMessageTimeoutA(target, WM_NCHITTEST, 0, PointParam(own),
+                                            SMTO_ABORTIFHUNG, kHitTestTimeoutMs, &answer) != 0;
   s.hitTarget = static_cast<LONG>(answer);
 }
 
@@ -103,7 +118,7 @@ void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   s.edges.right = rcClient.right - rcWindow.right;
   s.edges.bottom = rcClient.bottom - rcWindow.bottom;
   ReadObjectCounts(target, s);
-  ReadHitTests(target, s);
+  ReadHitTests(target, rcWindow, rcOwn, s);
   s.inRect = PtInRect(&rcWindow, gPanel.ptCursor);
   s.inRegion = RegionHit(target, rcWindow, gPanel.ptCursor);
   GetDCOrgEx(gPanel.hdcTargetClient, &s.dcOrigin);

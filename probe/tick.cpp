@@ -129,7 +129,8 @@ HWND FindDeepestWindow(POINT ptScreen) {
 
 LONG RegionHit(HWND window, const RECT &rcWindow, POINT ptScreen) {
   if (GetWindowRgn(window, gPanel.hrgnTargetScratch) == ERROR) return -1;
-  return PtInRegion(gPanel.hrgnTargetScratch, ptScreen.x - rcWindow.left, ptScreen.y - rcWindow.top);
+  POINT at = OffsetInOwnSpace(ptScreen, rcWindow, WindowRectInOwnSpace(window));
+  return PtInRegion(gPanel.hrgnTargetScratch, at.x, at.y);
 }
 
 void CaptureColorKey() {

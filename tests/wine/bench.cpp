@@ -108,7 +108,9 @@ void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClie
   GetGuiResources(process, GR_GDIOBJECTS);
   CloseHandle(process);
   LPARAM at = MAKELPARAM(pt.x, pt.y);
+  DPI_AWARENESS_CONTEXT previous = SetThreadDpiAwarenessContext(GetWindowDpiAwarenessContext(target));
   DefWindowProcA(target, WM_NCHITTEST, 0, at);
+  SetThreadDpiAwarenessContext(previous);
   SendMessageTimeoutA(target, WM_NCHITTEST, 0, at, SMTO_ABORTIFHUNG, 200, &result);
   PtInRect(&rc, pt);
   if (GetWindowRgn(target, scratch) != ERROR) PtInRegion(scratch, 0, 0);

@@ -90,10 +90,11 @@ void ChildProcess::End(HWND window, DWORD waitMs) {
 
 PanelProcess::~PanelProcess() { process_.End(0, 0); }
 
-::testing::AssertionResult PanelProcess::Start() {
+::testing::AssertionResult PanelProcess::Start(const std::string &arguments) {
   std::string path = ProgramPath();
   DWORD start = GetTickCount();
-  ::testing::AssertionResult started = process_.Start(path.c_str(), path);
+  ::testing::AssertionResult started =
+      process_.Start(path.c_str(), "\"" + path + "\"" + (arguments.empty() ? "" : " " + arguments));
   if (!started) return started << " after " << GetTickCount() - start << " ms";
   std::string caption = std::to_string(pid()) + " - LUMIPANE";
   // Started under emulation, the 32-bit panel takes longer to appear.
@@ -340,6 +341,12 @@ LRESULT CALLBACK QuartersProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_PRINTCLIENT: PaintQuarters(hwnd, reinterpret_cast<HDC>(wParam)); return 0;
     case WM_ERASEBKGND: return 1;
+    case kUnawareTargetHalfRegionMessage: {
+      RECT rc;
+      GetWindowRect(hwnd, &rc);
+      SetWindowRgn(hwnd, CreateRectRgn(0, 0, (rc.right - rc.left) / 2, rc.bottom - rc.top), TRUE);
+      return 0;
+    }
   }
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }

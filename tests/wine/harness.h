@@ -143,9 +143,9 @@ class ChildProcess {
 class PanelProcess : public PanelDriver {
  public:
   ~PanelProcess();
-  // Starts the program and waits for its panel and first report; a failure
-  // says how far it got.
-  ::testing::AssertionResult Start();
+  // Starts the program, with arguments if given, and waits for its panel and
+  // first report; a failure says how far it got.
+  ::testing::AssertionResult Start(const std::string &arguments = "");
   // WM_CLOSE; waits for the process and returns its exit code.
   DWORD Close();
   // Waits for the process to end; its exit code, or STILL_ACTIVE.
@@ -175,6 +175,9 @@ HWND CreateTarget(const TargetOptions &options = TargetOptions());
 // making the window at kUnawareTargetRect (logical) until it is closed.
 extern const char kUnawareTargetSwitch[];
 extern const RECT kUnawareTargetRect;
+// Posted to the unaware target: it gives itself a window region, the left
+// half of its window in its own coordinates.
+const UINT kUnawareTargetHalfRegionMessage = WM_APP + 9;
 int RunUnawareTarget();
 // The unaware target paints its client in four quarters of their own
 // colours, split at its middle, so that a picture or a pixel shows which

@@ -232,6 +232,13 @@ COLORREF PatternAt(const Sight &sight, POINT inWindow) {
 // the same offset from the window's corner.
 COLORREF PhysicalReadOfOwnPoint(const Sight &physical, POINT own) { return PatternAt(physical, own); }
 
+// The own pixel under the centre of physical pixel offset (not negative) of
+// a window own pixels wide of its own and physical on the screen.
+LONG OwnPixelUnder(LONG offset, LONG own, LONG physical) {
+  LONGLONG centreTimesTwo = 2 * static_cast<LONGLONG>(offset) + 1;
+  return static_cast<LONG>(centreTimesTwo * own / (2 * static_cast<LONGLONG>(physical)));
+}
+
 // The report's third colour: the pixel read through the target's window DC.
 COLORREF TargetDcColour(const std::string &report) {
   std::string line = LineOf(report, 1);
@@ -240,18 +247,29 @@ COLORREF TargetDcColour(const std::string &report) {
   return static_cast<COLORREF>(dc);
 }
 
-// The unaware target and a panel, started at 144 dpi, and the target as
-// each side sees it.
+// The DPI calls a panel is told to use: all of this system's; only those
+// of Windows 8.1, which has no per-thread DPI contexts; only those of Vista
+// to 8, which have no per-monitor ones either.
+const char *const kDpiCalls[] = {"", "--dpi-calls=8.1", "--dpi-calls=vista"};
+
+bool VistasCalls(const char *dpiCalls) { return strcmp(dpiCalls, "--dpi-calls=vista") == 0; }
+
+// The unaware target, started at 144 dpi, and the target as each side
+// sees it.
 struct UnawareScene {
   UnawareTargetProcess target;
-  PanelProcess app;
   Sight physical, own;
+  // The own space a panel told to use dpiCalls maps the target into: the
+  // target's own, but under Wine with Vista's calls, whose
+  // PhysicalToLogicalPoint maps nothing, the physical one.
+  const Sight &OwnAsMapped(const char *dpiCalls) const {
+    return VistasCalls(dpiCalls) && WineDiffers(kPhysicalToLogicalPointMapsNothing) ? physical : own;
+  }
 };
 
 void StartUnawareScene(UnawareScene &scene) {
   ASSERT_NO_FATAL_FAILURE(SetDpi(144));
   ASSERT_TRUE(scene.target.Start());
-  ASSERT_TRUE(scene.app.Start());
   scene.physical = Physical(scene.target.window);
   scene.own = Own(scene.target.window);
 }
@@ -259,91 +277,164 @@ void StartUnawareScene(UnawareScene &scene) {
 // Pointed at in each quarter and near the bottom-right corner, the panel
 // reads its pixel through the target's own window DC at the cursor's point
 // in that DC's space: the colour under the cursor. RectVisible is asked of
-// the whole window in the same space.
+// the whole window in the same space. With every system's calls but
+// Vista's, whose mapping Wine leaves out (the captures and hit tests below
+// take that path).
 TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
   UnawareScene scene;
   ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
-  PanelProcess &app = scene.app;
   const Sight &physical = scene.physical, &own = scene.own;
   SIZE sizePhysical = SizeOf(physical.window), sizeOwn = SizeOf(own.window);
   bool physicalReads = WineDiffers(kUnawareDcInPhysicalPixels);
-  int readElsewhere = 0;  // points where such a read differs from the colour under the cursor
-  const struct {
-    double fx, fy;
-  } points[] = {{0.25, 0.3}, {0.6, 0.3}, {0.3, 0.62}, {0.62, 0.62}, {0.85, 0.85}, {0.96, 0.95}};
-  for (const auto &p : points) {
-    POINT inWindow = AtFraction(physical, p.fx, p.fy);
-    POINT pt = {physical.window.left + inWindow.x, physical.window.top + inWindow.y};
-    ASSERT_TRUE(app.PointAt(pt));
-    std::string report = app.StableReport();
-    COLORREF underCursor = PatternAt(physical, inWindow);
-    COLORREF expected = underCursor;
-    if (physicalReads) {
-      POINT ownPoint = {MulDiv(inWindow.x, sizeOwn.cx, sizePhysical.cx),
-                        MulDiv(inWindow.y, sizeOwn.cy, sizePhysical.cy)};
-      expected = PhysicalReadOfOwnPoint(physical, ownPoint);
-      readElsewhere += expected != underCursor;
+  for (const char *dpiCalls : {kDpiCalls[0], kDpiCalls[1]}) {
+    SCOPED_TRACE(std::string("panel started with \"") + dpiCalls + "\"");
+    PanelProcess app;
+    ASSERT_TRUE(app.Start(dpiCalls));
+    int readElsewhere = 0;  // points where such a read differs from the colour under the cursor
+    const struct {
+      double fx, fy;
+    } points[] = {{0.25, 0.3}, {0.6, 0.3}, {0.3, 0.62}, {0.62, 0.62}, {0.85, 0.85}, {0.96, 0.95}};
+    for (const auto &p : points) {
+      POINT inWindow = AtFraction(physical, p.fx, p.fy);
+      POINT pt = {physical.window.left + inWindow.x, physical.window.top + inWindow.y};
+      ASSERT_TRUE(app.PointAt(pt));
+      std::string report = app.StableReport();
+      COLORREF underCursor = PatternAt(physical, inWindow);
+      COLORREF expected = underCursor;
+      if (physicalReads) {
+        POINT ownPoint = {OwnPixelUnder(inWindow.x, sizeOwn.cx, sizePhysical.cx),
+                          OwnPixelUnder(inWindow.y, sizeOwn.cy, sizePhysical.cy)};
+        expected = PhysicalReadOfOwnPoint(physical, ownPoint);
+        readElsewhere += expected != underCursor;
+      }
+      EXPECT_EQ(TargetDcColour(report), expected) << p.fx << "," << p.fy << "\n" << report;
+      EXPECT_NE(LineOf(report, 4).find("RtVis: 1"), std::string::npos) << report;
     }
-    EXPECT_EQ(TargetDcColour(report), expected) << p.fx << "," << p.fy << "\n" << report;
-    EXPECT_NE(LineOf(report, 4).find("RtVis: 1"), std::string::npos) << report;
+    if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no point tells the two ways of reading apart";
+    EXPECT_EQ(app.Close(), 0u);
   }
-  if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no point tells the two ways of reading apart";
-  EXPECT_EQ(app.Close(), 0u);
 }
 
 // Every capture of an unaware window holds the whole window at its own
 // resolution: the size of its DC, the four quarters where they belong.
-// The layered projection leaves the window at its size.
+// The layered projection leaves the window at its size. With each system's
+// calls; where Wine leaves Vista's mapping out, the captures are of the
+// physical size, and their content is what Wine's DC, addressed in
+// physical pixels within its own size, gives (not checked).
 TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
-  UnawareScene scene;
-  ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
-  PanelProcess &app = scene.app;
-  const Sight &physical = scene.physical, &own = scene.own;
-  HWND target = scene.target.window;
-  SIZE sizeOwn = SizeOf(own.window);
-  ASSERT_TRUE(app.PointAt(CentreOf(target)));
-  app.Pin(true);
-  const struct {
-    double fx, fy;
-  } samples[] = {{0.2, 0.25}, {0.8, 0.25}, {0.2, 0.8}, {0.8, 0.8}, {0.6, 0.6}, {0.95, 0.94}};
-  const int kSamples = sizeof samples / sizeof samples[0];
-  for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT, IDC_ALPHAPRINTWINDOW, IDC_PRINTWINDOW,
-                     IDC_PRINTWINDOW_M, IDC_WM_PRINT}) {
-    PutTextOnClipboard("before");
-    app.Click(method);
-    ClipboardPicture picture = app.ReadCapture();
-    ASSERT_TRUE(picture.present) << method;
-    EXPECT_EQ(picture.size.cx, sizeOwn.cx) << method;
-    EXPECT_EQ(picture.size.cy, sizeOwn.cy) << method;
-    // WM_PRINT's client stays black on every system (another process's
-    // window cannot draw into the panel's DC); PrintWindow's on Wine.
-    bool printed = method == IDC_PRINTWINDOW || method == IDC_PRINTWINDOW_M || method == IDC_WM_PRINT;
-    bool blank = method == IDC_WM_PRINT || (printed && WineDiffers(kPrintAcrossProcesses));
-    bool physicalReads = !printed && WineDiffers(kUnawareDcInPhysicalPixels);
-    int alike = 0, readElsewhere = 0;
-    std::string unlike;
-    for (const auto &s : samples) {
-      POINT at = AtFraction(own, s.fx, s.fy);
-      COLORREF expected = PatternAt(own, at);
-      if (physicalReads) {
-        COLORREF read = PhysicalReadOfOwnPoint(physical, at);
-        readElsewhere += read != expected;
-        expected = read;
+  for (const char *dpiCalls : kDpiCalls) {
+    SCOPED_TRACE(std::string("panel started with \"") + dpiCalls + "\"");
+    UnawareScene scene;
+    ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
+    const Sight &physical = scene.physical, &own = scene.OwnAsMapped(dpiCalls);
+    bool contentChecked = &own == &scene.own;
+    HWND target = scene.target.window;
+    SIZE sizeOwn = SizeOf(own.window);
+    PanelProcess app;
+    ASSERT_TRUE(app.Start(dpiCalls));
+    ASSERT_TRUE(app.PointAt(CentreOf(target)));
+    app.Pin(true);
+    const struct {
+      double fx, fy;
+    } samples[] = {{0.2, 0.25}, {0.8, 0.25}, {0.2, 0.8}, {0.8, 0.8}, {0.6, 0.6}, {0.95, 0.94}};
+    const int kSamples = sizeof samples / sizeof samples[0];
+    for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT, IDC_ALPHAPRINTWINDOW, IDC_PRINTWINDOW,
+                       IDC_PRINTWINDOW_M, IDC_WM_PRINT}) {
+      PutTextOnClipboard("before");
+      app.Click(method);
+      ClipboardPicture picture = app.ReadCapture();
+      ASSERT_TRUE(picture.present) << method;
+      EXPECT_EQ(picture.size.cx, sizeOwn.cx) << method;
+      EXPECT_EQ(picture.size.cy, sizeOwn.cy) << method;
+      if (!contentChecked) continue;
+      // WM_PRINT's client stays black on every system (another process's
+      // window cannot draw into the panel's DC); PrintWindow's on Wine.
+      bool printed = method == IDC_PRINTWINDOW || method == IDC_PRINTWINDOW_M || method == IDC_WM_PRINT;
+      bool blank = method == IDC_WM_PRINT || (printed && WineDiffers(kPrintAcrossProcesses));
+      bool physicalReads = !printed && WineDiffers(kUnawareDcInPhysicalPixels);
+      int alike = 0, readElsewhere = 0;
+      std::string unlike;
+      for (const auto &s : samples) {
+        POINT at = AtFraction(own, s.fx, s.fy);
+        COLORREF expected = PatternAt(own, at);
+        if (physicalReads) {
+          COLORREF read = PhysicalReadOfOwnPoint(physical, at);
+          readElsewhere += read != expected;
+          expected = read;
+        }
+        if (blank) expected = RGB(0, 0, 0);
+        if (picture.at(at.x, at.y) == expected)
+          ++alike;
+        else
+          unlike += " " + std::to_string(at.x) + "," + std::to_string(at.y);
       }
-      if (blank) expected = RGB(0, 0, 0);
-      if (picture.at(at.x, at.y) == expected)
-        ++alike;
-      else
-        unlike += " " + std::to_string(at.x) + "," + std::to_string(at.y);
+      EXPECT_EQ(alike, kSamples) << method << ", unlike at" << unlike;
+      if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no sample tells the two ways of reading apart";
     }
-    EXPECT_EQ(alike, kSamples) << method << ", unlike at" << unlike;
-    if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no sample tells the two ways of reading apart";
+    app.Click(IDC_UPDATELAYERED);
+    SIZE after = SizeOf(Physical(target).window);
+    EXPECT_EQ(after.cx, SizeOf(physical.window).cx);
+    EXPECT_EQ(after.cy, SizeOf(physical.window).cy);
+    EXPECT_EQ(app.Close(), 0u);
   }
-  app.Click(IDC_UPDATELAYERED);
-  SIZE after = SizeOf(Physical(target).window);
-  EXPECT_EQ(after.cx, SizeOf(physical.window).cx);
-  EXPECT_EQ(after.cy, SizeOf(physical.window).cy);
-  EXPECT_EQ(app.Close(), 0u);
+}
+
+// The hit-test name the report gives for the target's own answer: after
+// the " /", or the default one where the two agree.
+std::string TargetsHitTest(const std::string &report) {
+  std::string line = LineOf(report, 0);
+  size_t slash = line.find(" /");
+  if (slash == std::string::npos) return "";
+  size_t end = line.find_first_of(" \r\n", slash + 2);
+  std::string own = line.substr(slash + 2, end == std::string::npos ? end : end - slash - 2);
+  if (!own.empty()) return own;
+  size_t start = line.rfind(' ', slash - 1);
+  return line.substr(start + 1, slash - start - 1);
+}
+
+// The target answers WM_NCHITTEST at the cursor in its own space, where it
+// tests its own rectangle: its client near the bottom-right corner and its
+// caption, which lie outside that rectangle in physical coordinates. Its
+// window region, set in its own space, is tested there too: a point of the
+// region's left half lies in it, as the report says, and the descent keeps
+// the window. With each system's calls; where Wine leaves Vista's mapping
+// out, the target is asked at the physical point, outside its rectangle.
+TEST_F(ScaledDisplay, UnawareTargetsHitTestAndRegionAreAskedInItsOwnSpace) {
+  bool scaled = !WineDiffers(kUnawareWindowDrawnUnscaled);
+  for (const char *dpiCalls : kDpiCalls) {
+    SCOPED_TRACE(std::string("panel started with \"") + dpiCalls + "\"");
+    UnawareScene scene;
+    ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
+    bool mapped = &scene.OwnAsMapped(dpiCalls) == &scene.own || !scaled;
+    const Sight &physical = scene.physical;
+    HWND target = scene.target.window;
+    RECT rcWindow = physical.window;
+    POINT client = {rcWindow.left + physical.client.x, rcWindow.top + physical.client.y};
+    PanelProcess app;
+    ASSERT_TRUE(app.Start(dpiCalls));
+    ASSERT_TRUE(app.PointAt(POINT{client.x + physical.clientSize.cx * 9 / 10,
+                                  client.y + physical.clientSize.cy * 9 / 10}));
+    std::string report = app.StableReport();
+    EXPECT_EQ(TargetsHitTest(report), mapped ? "HTCLIENT" : "HTNOWHERE") << report;
+    ASSERT_TRUE(app.PointAt(POINT{(rcWindow.left + rcWindow.right) / 2, (rcWindow.top + client.y) / 2}));
+    report = app.StableReport();
+    EXPECT_EQ(TargetsHitTest(report), mapped ? "HTCAPTION" : "HTNOWHERE") << report;
+    // The left half of the window, in its own coordinates, as its region;
+    // a point at two fifths of the width lies in it.
+    PostMessageA(target, kUnawareTargetHalfRegionMessage, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] {
+      HRGN region = CreateRectRgn(0, 0, 0, 0);
+      bool set = GetWindowRgn(target, region) != ERROR;
+      DeleteObject(region);
+      return set;
+    }));
+    ASSERT_TRUE(app.PointAt(POINT{rcWindow.left + (rcWindow.right - rcWindow.left) * 2 / 5, client.y + 20}));
+    report = app.StableReport();
+    bool named = LineOf(report, 3).rfind(ReportedHandle(target), 0) == 0;
+    EXPECT_EQ(named, mapped) << report;
+    if (named) EXPECT_NE(LineOf(report, 0).find("in: 1/1"), std::string::npos) << report;
+    EXPECT_EQ(app.Close(), 0u);
+  }
 }
 
 }  // namespace

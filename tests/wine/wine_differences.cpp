@@ -97,6 +97,12 @@ const Entry kTable[] = {
      "has the physical size, at the DC's coordinates unscaled (X11DRV_GetImage), so a point "
      "of the DC's own space reads the physical pixel at the same offset",
      {10, 0}},
+    {kPhysicalToLogicalPointMapsNothing, "PhysicalToLogicalPoint, the mapping of Vista to 8",
+     "Wine's PhysicalToLogicalPoint returns TRUE and leaves the point as it is (user32 sysparams.c), "
+     "as Windows 8.1 and later do; Vista to 8 map a physical point of a DPI-virtualised window "
+     "into its logical space, so a panel that has only their calls sees an unaware window in "
+     "physical pixels under Wine",
+     {8, 10}},
 };
 static_assert(sizeof kTable / sizeof kTable[0] == kWineDifferenceCount, "one entry each");
 

@@ -26,6 +26,7 @@ enum WineDifference {
   kPanelDpiAwarenessV1,
   kUnawareWindowDrawnUnscaled,
   kUnawareDcInPhysicalPixels,
+  kPhysicalToLogicalPointMapsNothing,
   kWineDifferenceCount
 };
 
