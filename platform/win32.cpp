@@ -6,7 +6,6 @@ namespace {
 
 typedef DPI_AWARENESS_CONTEXT(WINAPI *GetWindowDpiAwarenessContextFn)(HWND);
 typedef DPI_AWARENESS_CONTEXT(WINAPI *SetThreadDpiAwarenessContextFn)(DPI_AWARENESS_CONTEXT);
-typedef BOOL(WINAPI *AreDpiAwarenessContextsEqualFn)(DPI_AWARENESS_CONTEXT, DPI_AWARENESS_CONTEXT);
 typedef UINT(WINAPI *GetDpiForWindowFn)(HWND);
 typedef BOOL(WINAPI *PhysicalToLogicalPointFn)(HWND, LPPOINT);
 
@@ -42,8 +41,6 @@ const GetWindowDpiAwarenessContextFn kGetWindowDpiAwarenessContext =
     DpiCallAs<GetWindowDpiAwarenessContextFn>("GetWindowDpiAwarenessContext", kWindows10v1607);
 const SetThreadDpiAwarenessContextFn kSetThreadDpiAwarenessContext =
     DpiCallAs<SetThreadDpiAwarenessContextFn>("SetThreadDpiAwarenessContext", kWindows10v1607);
-const AreDpiAwarenessContextsEqualFn kAreDpiAwarenessContextsEqual =
-    DpiCallAs<AreDpiAwarenessContextsEqualFn>("AreDpiAwarenessContextsEqual", kWindows10v1607);
 const GetDpiForWindowFn kGetDpiForWindow = DpiCallAs<GetDpiForWindowFn>("GetDpiForWindow", kWindows10v1607);
 const PhysicalToLogicalPointFn kPhysicalToLogicalPointForPerMonitorDPI =
     DpiCallAs<PhysicalToLogicalPointFn>("PhysicalToLogicalPointForPerMonitorDPI", kWindows81);
@@ -109,13 +106,6 @@ RECT WindowRectInSpaceOf(HWND window, HWND space) {
 }
 
 RECT WindowRectInOwnSpace(HWND window) { return WindowRectInSpaceOf(window, window); }
-
-bool SameDpiSpace(HWND a, HWND b) {
-  if (!kGetWindowDpiAwarenessContext || !kAreDpiAwarenessContextsEqual) return true;
-  DPI_AWARENESS_CONTEXT contextA = kGetWindowDpiAwarenessContext(a);
-  DPI_AWARENESS_CONTEXT contextB = kGetWindowDpiAwarenessContext(b);
-  return !contextA || !contextB || kAreDpiAwarenessContextsEqual(contextA, contextB);
-}
 
 UINT DpiOfWindow(HWND window, HDC dc) {
   UINT dpi = kGetDpiForWindow ? kGetDpiForWindow(window) : 0;

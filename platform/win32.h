@@ -41,10 +41,6 @@ void LeaveDpiSpace(DPI_AWARENESS_CONTEXT previous);
 // corners, as the older systems' calls map a point of a window.
 RECT WindowRectInSpaceOf(HWND window, HWND space);
 RECT WindowRectInOwnSpace(HWND window);
-// Whether two windows share one DPI space: a top-level window may host
-// children of another DPI awareness (mixed hosting, Windows 10 1803 on).
-// True where the system cannot tell.
-bool SameDpiSpace(HWND a, HWND b);
 // The dpi a window is shown at: its own, which follows its monitor, from
 // Windows 10 1607 on; before, the system's, read from a DC of the window.
 UINT DpiOfWindow(HWND window, HDC dc);
