@@ -7,8 +7,6 @@
 #include <commctrl.h>
 #include <stdio.h>
 
-#include <functional>
-
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -121,15 +119,39 @@ LRESULT PanelDefaultHitTest(HWND target) {
 
 using Probe = PanelTest;
 
-// The report once it has settled, read again after expected() is worked out:
-// the count of windows under the cursor takes in the panel's hidden ring,
-// which the panel moves when it publishes a report, so the one read is made
-// with the ring where the expected one found it.
-std::string SettledReport(const PanelProcess &app, std::string *expected,
-                          const std::function<std::string()> &expectedNow) {
+// The windows whose rectangles hold a point, in z-order, for a failure's
+// message.
+std::string WindowsHolding(POINT pt) {
+  std::string holders;
+  for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    RECT rc;
+    GetWindowRect(w, &rc);
+    if (!PtInRect(&rc, pt)) continue;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    holders += "\n  " + ReportedHandle(w) + " " + ClassOf(w) + " \"" + TextOf(w) + "\", process " +
+               std::to_string(pid) + (IsWindowVisible(w) ? ", shown " : ", hidden ") +
+               std::to_string(rc.left) + "," + std::to_string(rc.top) + "," +
+               std::to_string(rc.right) + "," + std::to_string(rc.bottom);
+  }
+  return holders;
+}
+
+// The settled report of the window under the cursor, byte for byte as this
+// test computes it. The count of windows under the cursor takes in the
+// panel's hidden ring, which the panel moves when it publishes a report, so
+// the report is read once more after the computation, with the ring where
+// the computation found it.
+::testing::AssertionResult ReportsAsComputed(const PanelProcess &app, HWND window,
+                                             std::string *report) {
   app.StableReport();
-  *expected = expectedNow();
-  return app.StableReport();
+  std::string expected = ExpectedReport(window, PanelDefaultHitTest(window));
+  *report = app.StableReport();
+  if (*report == expected) return ::testing::AssertionSuccess();
+  POINT pt;
+  GetCursorPos(&pt);
+  return ::testing::AssertionFailure() << "the panel reports\n" << *report << "\nwhere the test computes\n"
+                                       << expected << "\nwindows holding the cursor:" << WindowsHolding(pt);
 }
 
 // ---------------------------------------------------------------------------
@@ -138,10 +160,8 @@ std::string SettledReport(const PanelProcess &app, std::string *expected,
 TEST_F(Probe, FramedWindowReportIsExact) {
   HWND target = CreateTarget();
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 30)));
-  std::string expected;
-  std::string report = SettledReport(
-      app, &expected, [&] { return ExpectedReport(target, PanelDefaultHitTest(target)); });
-  EXPECT_EQ(report, expected);
+  std::string report;
+  EXPECT_TRUE(ReportsAsComputed(app, target, &report));
   DestroyWindow(target);
 }
 
@@ -151,11 +171,9 @@ TEST_F(Probe, ReportOverTheCaptionNamesBothHitTests) {
   GetWindowRect(target, &rw);
   POINT onCaption = {rw.left + 60, ClientPointOnScreen(target, 0, 0).y - 8};
   ASSERT_TRUE(app.PointAt(onCaption));
-  std::string expected;
-  std::string report = SettledReport(
-      app, &expected, [&] { return ExpectedReport(target, PanelDefaultHitTest(target)); });
-  ASSERT_EQ(SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(onCaption.x, onCaption.y)), HTCAPTION);
-  EXPECT_EQ(report, expected);
+  std::string report;
+  EXPECT_TRUE(ReportsAsComputed(app, target, &report));
+  EXPECT_EQ(SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(onCaption.x, onCaption.y)), HTCAPTION);
   EXPECT_NE(LineOf(report, 0).find("HTCAPTION"), std::string::npos) << report;
   DestroyWindow(target);
 }
@@ -171,8 +189,8 @@ TEST_F(Probe, ChildControlShowsItsIdentifier) {
   child.id = 1234;
   HWND button = CreateTarget(child);
   ASSERT_TRUE(app.PointAt(CentreOf(button)));
-  std::string report = app.StableReport();
-  EXPECT_EQ(report, ExpectedReport(button, PanelDefaultHitTest(button)));
+  std::string report;
+  EXPECT_TRUE(ReportsAsComputed(app, button, &report));
   EXPECT_NE(LineOf(report, 3).find("id: 000004D2 /1234"), std::string::npos) << report;
   DestroyWindow(parent);
 }
@@ -185,10 +203,10 @@ TEST_F(Probe, WindowRegionDecidesInside) {
   SetWindowRgn(target, CreateRectRgn(0, 0, (rw.right - rw.left) / 2, rw.bottom - rw.top), TRUE);
   Pump(200);
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 30, 40)));
-  std::string inside = app.StableReport();
+  std::string inside;
+  EXPECT_TRUE(ReportsAsComputed(app, target, &inside));
   EXPECT_EQ(LineOf(inside, 0).find(" pt: "), 0u);
   EXPECT_NE(LineOf(inside, 0).find("in: 1/1"), std::string::npos) << inside;
-  EXPECT_EQ(inside, ExpectedReport(target, PanelDefaultHitTest(target)));
 
   app.Pin(true);  // outside the region the window below would be found
   ASSERT_TRUE(app.PointAt(POINT{rw.right - 20, rw.bottom - 20}));

@@ -252,6 +252,15 @@ COLORREF TargetDcColour(const std::string &report) {
 // to 8, which have no per-monitor ones either.
 const char *const kDpiCalls[] = {"", "--dpi-calls=8.1", "--dpi-calls=vista"};
 
+// The calls to try: each where the system scales the unaware window, as
+// Windows does; where Wine draws it unscaled there is nothing to map, and
+// Wine 8's PhysicalToLogicalPointForPerMonitorDPI scales a point by the
+// monitor's dpi all the same, so only all of the system's calls are tried.
+std::vector<const char *> DpiCallsToTry(size_t count = 3) {
+  if (WineDiffers(kUnawareWindowDrawnUnscaled)) count = 1;
+  return std::vector<const char *>(kDpiCalls, kDpiCalls + count);
+}
+
 bool VistasCalls(const char *dpiCalls) { return strcmp(dpiCalls, "--dpi-calls=vista") == 0; }
 
 // The unaware target, started at 144 dpi, and the target as each side
@@ -286,7 +295,7 @@ TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
   const Sight &physical = scene.physical, &own = scene.own;
   SIZE sizePhysical = SizeOf(physical.window), sizeOwn = SizeOf(own.window);
   bool physicalReads = WineDiffers(kUnawareDcInPhysicalPixels);
-  for (const char *dpiCalls : {kDpiCalls[0], kDpiCalls[1]}) {
+  for (const char *dpiCalls : DpiCallsToTry(2)) {
     SCOPED_TRACE(std::string("panel started with \"") + dpiCalls + "\"");
     PanelProcess app;
     ASSERT_TRUE(app.Start(dpiCalls));
@@ -322,7 +331,7 @@ TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
 // physical size, and their content is what Wine's DC, addressed in
 // physical pixels within its own size, gives (not checked).
 TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
-  for (const char *dpiCalls : kDpiCalls) {
+  for (const char *dpiCalls : DpiCallsToTry()) {
     SCOPED_TRACE(std::string("panel started with \"") + dpiCalls + "\"");
     UnawareScene scene;
     ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
@@ -401,7 +410,7 @@ std::string TargetsHitTest(const std::string &report) {
 // out, the target is asked at the physical point, outside its rectangle.
 TEST_F(ScaledDisplay, UnawareTargetsHitTestAndRegionAreAskedInItsOwnSpace) {
   bool scaled = !WineDiffers(kUnawareWindowDrawnUnscaled);
-  for (const char *dpiCalls : kDpiCalls) {
+  for (const char *dpiCalls : DpiCallsToTry()) {
     SCOPED_TRACE(std::string("panel started with \"") + dpiCalls + "\"");
     UnawareScene scene;
     ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
