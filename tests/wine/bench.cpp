@@ -77,6 +77,11 @@ void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClie
   for (;;) {
     MapWindowPoints(parent, current, &p, 1);
     HWND child = RealChildWindowFromPoint(current, p);
+    if (child && child != current) {  // whether it shows there: its region
+      RECT shown;
+      GetWindowRect(child, &shown);
+      GetWindowRgn(child, scratch);
+    }
     if (!child || child == current) break;
     parent = current;
     current = child;
@@ -119,6 +124,7 @@ void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClie
   RECT whole = {0, 0, own.right - own.left, own.bottom - own.top};
   RectVisible(targetDc, &whole);
   GetWindowLongPtrA(target, GWLP_ID);
+  for (HWND w = GetTopWindow(0); w; w = GetWindow(w, GW_HWNDNEXT)) IsWindowVisible(w);
   SetTimer(panel, IDT_PROBE, PROBE_PERIOD_MS, 0);
 }
 
