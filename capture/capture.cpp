@@ -55,6 +55,18 @@ DWORD CallPrintWindow(HWND window, HDC dc) {
   return printWindow ? static_cast<DWORD>(printWindow(window, dc, 0)) : 0;
 }
 
+// Copies a part of a picture into another DC at that DC's size: as it is
+// where the sizes agree, otherwise stretched as the system stretches a
+// window's surface between two DPI spaces.
+void CopyAtSize(HDC to, SIZE toSize, HDC from, POINT at, SIZE fromSize) {
+  if (toSize.cx == fromSize.cx && toSize.cy == fromSize.cy) {
+    BitBlt(to, 0, 0, toSize.cx, toSize.cy, from, at.x, at.y, SRCCOPY);
+    return;
+  }
+  SetStretchBltMode(to, COLORONCOLOR);
+  StretchBlt(to, 0, 0, toSize.cx, toSize.cy, from, at.x, at.y, fromSize.cx, fromSize.cy, SRCCOPY);
+}
+
 // PrintWindow of the top-level window, cropped to the target's part of it.
 // Both rectangles are read in the top-level window's DPI space, the one its
 // print is laid out in. A child shares that space with its top-level
@@ -69,15 +81,9 @@ DWORD PrintThroughRoot() {
   MemoryBitmap whole =
       CreateMemoryBitmap(hdcRoot, rcRoot.right - rcRoot.left, rcRoot.bottom - rcRoot.top);
   DWORD result = CallPrintWindow(root, whole.dc);
-  const int x = rcTarget.left - rcRoot.left, y = rcTarget.top - rcRoot.top;
-  const int cx = rcTarget.right - rcTarget.left, cy = rcTarget.bottom - rcTarget.top;
-  if (cx == gPanel.cxCapture && cy == gPanel.cyCapture) {
-    BitBlt(gPanel.hdcCapture, 0, 0, cx, cy, whole.dc, x, y, SRCCOPY);
-  } else {
-    SetStretchBltMode(gPanel.hdcCapture, COLORONCOLOR);
-    StretchBlt(gPanel.hdcCapture, 0, 0, gPanel.cxCapture, gPanel.cyCapture, whole.dc, x, y, cx, cy,
-               SRCCOPY);
-  }
+  CopyAtSize(gPanel.hdcCapture, SIZE{gPanel.cxCapture, gPanel.cyCapture}, whole.dc,
+             POINT{rcTarget.left - rcRoot.left, rcTarget.top - rcRoot.top},
+             SIZE{rcTarget.right - rcTarget.left, rcTarget.bottom - rcTarget.top});
   DeleteMemoryBitmap(whole);
   ReleaseDC(root, hdcRoot);
   return result;
@@ -110,11 +116,10 @@ void ProjectCapture() {
   RECT rc = {0, 0, 0, 0};
   if (!previous && GetWindowRect(gPanel.hwndTarget, &rc) &&
       (rc.right - rc.left != size.cx || rc.bottom - rc.top != size.cy)) {
-    stretched = CreateMemoryBitmap(gPanel.hdcCapture, rc.right - rc.left, rc.bottom - rc.top);
-    SetStretchBltMode(stretched.dc, COLORONCOLOR);
-    StretchBlt(stretched.dc, 0, 0, rc.right - rc.left, rc.bottom - rc.top, gPanel.hdcCapture, 0, 0,
-               size.cx, size.cy, SRCCOPY);
-    size = SIZE{rc.right - rc.left, rc.bottom - rc.top};
+    SIZE seen = {rc.right - rc.left, rc.bottom - rc.top};
+    stretched = CreateMemoryBitmap(gPanel.hdcCapture, seen.cx, seen.cy);
+    CopyAtSize(stretched.dc, seen, gPanel.hdcCapture, source, size);
+    size = seen;
     image = stretched.dc;
   }
   gPanel.lastResult = UpdateLayeredWindow(gPanel.hwndTarget, gPanel.hdcTargetWindow, 0, &size,

@@ -6,12 +6,14 @@
 
 void ProbeTick();
 HWND FindDeepestWindow(POINT ptScreen);
-// Whether a screen point lies in a window's region: 1 or 0, -1 where it has
-// none. The window sets its region in its own DPI space, from its top-left
-// corner, so the point is tested at its offset from rcWindow (the window's
-// rectangle as the panel sees it) mapped into that space. Read into the
-// state's scratch region.
-LONG RegionHit(HWND window, const RECT &rcWindow, POINT ptScreen);
+// A window's region, read into the state's scratch region; false where the
+// window has none.
+bool ReadRegion(HWND window);
+// Whether a screen point lies in the region last read. The window sets its
+// region in its own DPI space, from its top-left corner, so the point is
+// tested at its offset from rcWindow (the window's rectangle as the panel
+// sees it) mapped into rcOwn (the same in that space).
+bool InReadRegion(POINT ptScreen, const RECT &rcWindow, const RECT &rcOwn);
 void CaptureColorKey();
 // rcWindow is the target's rectangle as the panel sees it, rcOwn the same
 // in the target's own DPI space, where its DCs are addressed; the tick reads

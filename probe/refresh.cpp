@@ -120,7 +120,7 @@ void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   ReadObjectCounts(target, s);
   ReadHitTests(target, rcWindow, rcOwn, s);
   s.inRect = PtInRect(&rcWindow, gPanel.ptCursor);
-  s.inRegion = RegionHit(target, rcWindow, gPanel.ptCursor);
+  s.inRegion = ReadRegion(target) ? InReadRegion(gPanel.ptCursor, rcWindow, rcOwn) : -1;
   GetDCOrgEx(gPanel.hdcTargetClient, &s.dcOrigin);
   // The whole window in its own DPI space, where its DC is addressed.
   RECT rcWhole = {0, 0, rcOwn.right - rcOwn.left, rcOwn.bottom - rcOwn.top};

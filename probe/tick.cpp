@@ -64,9 +64,10 @@ void AdoptTarget(HWND candidate) {
 // Whether a window shows at a screen point of its rectangle: a window
 // region leaves out what lies outside it, as the ring's hole.
 bool ShowsAt(HWND window, POINT ptScreen) {
+  if (!ReadRegion(window)) return true;
   RECT rc;
   GetWindowRect(window, &rc);
-  return RegionHit(window, rc, ptScreen) != 0;
+  return InReadRegion(ptScreen, rc, WindowRectInOwnSpace(window));
 }
 
 // RealChildWindowFromPoint's answer had the point outside the window's
@@ -127,10 +128,11 @@ HWND FindDeepestWindow(POINT ptScreen) {
   }
 }
 
-LONG RegionHit(HWND window, const RECT &rcWindow, POINT ptScreen) {
-  if (GetWindowRgn(window, gPanel.hrgnTargetScratch) == ERROR) return -1;
-  POINT at = OffsetInOwnSpace(ptScreen, rcWindow, WindowRectInOwnSpace(window));
-  return PtInRegion(gPanel.hrgnTargetScratch, at.x, at.y);
+bool ReadRegion(HWND window) { return GetWindowRgn(window, gPanel.hrgnTargetScratch) != ERROR; }
+
+bool InReadRegion(POINT ptScreen, const RECT &rcWindow, const RECT &rcOwn) {
+  POINT at = OffsetInOwnSpace(ptScreen, rcWindow, rcOwn);
+  return PtInRegion(gPanel.hrgnTargetScratch, at.x, at.y) != FALSE;
 }
 
 void CaptureColorKey() {

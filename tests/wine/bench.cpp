@@ -77,10 +77,11 @@ void BareCalls(HWND panel, HWND target, HDC screen, HDC targetDc, HDC targetClie
   for (;;) {
     MapWindowPoints(parent, current, &p, 1);
     HWND child = RealChildWindowFromPoint(current, p);
-    if (child && child != current) {  // whether it shows there: its region
-      RECT shown;
+    if (child && child != current && GetWindowRgn(child, scratch) != ERROR) {
+      RECT shown, shownOwn;  // whether it shows there: the point in its region
       GetWindowRect(child, &shown);
-      GetWindowRgn(child, scratch);
+      BareRectInOwnSpace(child, shownOwn);
+      PtInRegion(scratch, 0, 0);
     }
     if (!child || child == current) break;
     parent = current;

@@ -100,9 +100,10 @@ const Entry kTable[] = {
     {kPhysicalToLogicalPointMapsNothing, "PhysicalToLogicalPoint, the mapping of Vista to 8",
      "Wine's PhysicalToLogicalPoint returns TRUE and leaves the point as it is (user32 sysparams.c), "
      "as Windows 8.1 and later do; Vista to 8 map a physical point of a DPI-virtualised window "
-     "into its logical space, so a panel that has only their calls sees an unaware window in "
-     "physical pixels under Wine",
-     {8, 10}},
+     "into its logical space: measured, a panel given only their calls captures a 200x140 "
+     "unaware window shown at 300x210 (144 dpi) at 300x210, and its hit test asks the window "
+     "at the physical point",
+     {10, 0}},
 };
 static_assert(sizeof kTable / sizeof kTable[0] == kWineDifferenceCount, "one entry each");
 
