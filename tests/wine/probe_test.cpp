@@ -137,13 +137,41 @@ std::string WindowsHolding(POINT pt) {
   return holders;
 }
 
+// Whether only windows of this process and of the panel's hold a point.
+bool OnlyOursAt(const PanelProcess &app, POINT pt) {
+  for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    RECT rc;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    bool ours = pid == GetCurrentProcessId() || pid == app.pid();
+    if (!ours && GetWindowRect(w, &rc) && PtInRect(&rc, pt)) return false;
+  }
+  return true;
+}
+
 // The settled report of the window under the cursor, byte for byte as this
-// test computes it. The count of windows under the cursor takes in the
-// panel's hidden ring, which the panel moves when it publishes a report, so
-// the report is read once more after the computation, with the ring where
-// the computation found it.
+// test computes it. The count of windows under the cursor takes in every
+// window there, so it is made quiet first: the windows of an earlier test's
+// panel, whose process has ended, were seen to linger there for a moment;
+// and the panel's hidden ring, which the panel places around the window
+// only as it publishes the first report naming it, after that report's
+// count, is let settle around the window. Then the report is read.
 ::testing::AssertionResult ReportsAsComputed(const PanelProcess &app, HWND window,
                                              std::string *report) {
+  POINT cursor;
+  GetCursorPos(&cursor);
+  if (!WaitUntil([&] { return OnlyOursAt(app, cursor); }, 5000))
+    return ::testing::AssertionFailure() << "windows of other processes hold the cursor:"
+                                         << WindowsHolding(cursor);
+  HWND frame = FrameOf(app);
+  auto ringPlaced = [&] {
+    RECT ring, around;
+    GetWindowRect(window, &around);
+    around = Inflated(around, 3);
+    return GetWindowRect(frame, &ring) && EqualRect(&ring, &around);
+  };
+  if (!WaitUntil(ringPlaced, 5000))
+    return ::testing::AssertionFailure() << "the ring was not placed around the window";
   app.StableReport();
   std::string expected = ExpectedReport(window, PanelDefaultHitTest(window));
   *report = app.StableReport();
