@@ -19,20 +19,22 @@ struct Census {
 };
 
 // Depth-first over the window tree in z-order, each window before its
-// children: the order in which the desktop's windows are enumerated.
-void Walk(HWND parent, Census &c) {
-  for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    RECT rc;
-    GetWindowRect(w, &rc);
-    if (PtInRect(&rc, c.pt)) ++c.count;
-    if (w == c.target) c.rank = c.count;
-    Walk(w, c);
-  }
+// children: the order in which EnumChildWindows hands the desktop's windows
+// over, from a list it makes first. A walk by GetWindow would race with the
+// panel, which restacks itself and its ring after a window appears, and
+// could pass a window by.
+BOOL CALLBACK CountProc(HWND w, LPARAM lParam) {
+  Census &c = *reinterpret_cast<Census *>(lParam);
+  RECT rc;
+  GetWindowRect(w, &rc);
+  if (PtInRect(&rc, c.pt)) ++c.count;
+  if (w == c.target) c.rank = c.count;
+  return TRUE;
 }
 
 Census CountUnderCursor(HWND target, POINT pt) {
   Census c = {target, pt, 0, 0};
-  Walk(GetDesktopWindow(), c);
+  EnumChildWindows(GetDesktopWindow(), CountProc, reinterpret_cast<LPARAM>(&c));
   return c;
 }
 
