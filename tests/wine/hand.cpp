@@ -28,12 +28,18 @@ bool Click(POINT pt, int button) {
   return Xdotool("mousemove " + At(pt) + " click " + std::to_string(button));
 }
 
-bool Drag(POINT from, POINT to) {
-  std::string moves;
-  for (int step = 1; step <= 4; ++step)
-    moves += " mousemove " + At(POINT{from.x + (to.x - from.x) * step / 4,
-                                      from.y + (to.y - from.y) * step / 4}) + " sleep 0.05";
-  return Xdotool("mousemove " + At(from) + " mousedown 1 sleep 0.1" + moves + " mouseup 1");
+bool Drag(POINT from, POINT to, const std::function<bool(POINT)> &followed) {
+  if (!Xdotool("mousemove " + At(from) + " mousedown 1 sleep 0.1")) return false;
+  bool moved = true;
+  for (int step = 1; step <= 4 && moved; ++step) {
+    POINT at{from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4};
+    moved = Xdotool("mousemove " + At(at) + " sleep 0.05");
+    if (moved && followed && !WaitUntil([&] { return followed(at); })) {
+      ADD_FAILURE() << "the drag's step to " << At(at) << " was not followed";
+      moved = false;
+    }
+  }
+  return Xdotool("mouseup 1") && moved;
 }
 
 void Snapshot(const char *name) {

@@ -14,8 +14,13 @@ namespace hand {
 
 bool MoveTo(POINT pt);
 bool Click(POINT pt, int button = 1);  // 1 left, 3 right
-// Button 1 pressed at from, moved to to in steps, released there.
-bool Drag(POINT from, POINT to);
+// Button 1 pressed at from, moved to to in four steps, released there.
+// Where followed is given, each step waits until followed(the point reached)
+// holds, as a hand waits for the window it drags: Wine's driver, in its
+// virtual desktop, places a pointer event by where the window under it is
+// now, so a motion made before the X server moved the window lands one step
+// too far, and a fast drag overshoots by that step.
+bool Drag(POINT from, POINT to, const std::function<bool(POINT)> &followed = {});
 // A key pressed and released (xdotool's key names: "F8", "Escape", "alt+space").
 bool Tap(const char *key);
 // A key held down until seen() holds, then let go at once, as a person

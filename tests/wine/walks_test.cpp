@@ -497,7 +497,11 @@ TEST_F(Walks, ThePanelMovedByItsCaptionStillFollowsTheCursor) {
   POINT caption;
   ASSERT_TRUE(CaptionPoint(app.panel(), HTCAPTION, &caption));
   RECT before = RectOf(app.panel()), after = before;
-  ASSERT_TRUE(hand::Drag(caption, POINT{caption.x - 120, caption.y + 80}));
+  auto followsTheHand = [&](POINT at) {
+    RECT now = RectOf(app.panel());
+    return now.left - before.left == at.x - caption.x && now.top - before.top == at.y - caption.y;
+  };
+  ASSERT_TRUE(hand::Drag(caption, POINT{caption.x - 120, caption.y + 80}, followsTheHand));
   hand::Snapshot("moved");
   EXPECT_TRUE(WaitUntil([&] {
     after = RectOf(app.panel());
