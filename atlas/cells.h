@@ -31,6 +31,7 @@ struct AtlasCell {
   bool present = false;             // the clipboard held a readable bitmap
   int width = 0, height = 0;        // and of this size
   bool displayRead = false;         // what the display showed could be read
+  std::string notMeasured;          // why the cell could not be measured, or ""
   Judgement judgement = {Verdict::kOther, 0, 0};
 };
 

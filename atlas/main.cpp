@@ -145,6 +145,18 @@ int Fail(const std::string &why) {
   return kFailed;
 }
 
+// Each target that could not be measured, once, from the cell where it
+// could not on.
+void SayWhatWasNotMeasured(const std::vector<AtlasCell> &cells) {
+  std::string said;
+  for (const AtlasCell &cell : cells) {
+    if (cell.notMeasured.empty() || cell.target == said) continue;
+    printf("lumipane-atlas: not measured: the %s, from %s on: %s\n", cell.targetTitle.c_str(),
+           cell.methodTitle.c_str(), cell.notMeasured.c_str());
+    said = cell.target;
+  }
+}
+
 // The three files; false, saying which, where one could not be written.
 bool WriteAtlas(const std::string &folder, const AtlasSystem &system, Measured &m,
                 std::string *why) {
@@ -258,6 +270,7 @@ int Run(const AtlasOptions &o) {
            static_cast<unsigned>(m.cells.size()));
     return kStopped;
   }
+  SayWhatWasNotMeasured(m.cells);
   return WriteAtlas(folder, ThisSystem(o.display), m, &why) ? kMade : Fail(why);
 }
 

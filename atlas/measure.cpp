@@ -107,6 +107,19 @@ bool MeasureCell(const PanelLink &panel, Scene *scene, const AtlasMethod &method
   return true;
 }
 
+// The target's scene made anew, checked to lie uncovered at its pin point,
+// pinned, and told to stop answering where that is its kind; why not, or "".
+std::string ReadyScene(const PanelLink &panel, const AtlasTarget &target, Scene *scene) {
+  EndScene(scene);
+  std::string why;
+  if (!MakeScene(target, scene, &why)) return why;
+  why = WhatCoversScene(*scene, panel.process.dwProcessId);
+  if (why.empty() && !PinTarget(panel, scene->target, scene->pinAt, CursorRest(), &why) && why.empty())
+    why = "it could not be pinned";
+  if (why.empty() && target.stopsAnswering) StopAnswering(scene);
+  return why;
+}
+
 }  // namespace
 
 Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> &targets,
@@ -115,34 +128,29 @@ Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> 
   size_t count = targets.size() * kMethodCount;
   for (const AtlasTarget *target : targets) {
     Scene scene;
-    for (size_t i = 0; i < kMethodCount && m.failure.empty() && !StopAsked(); ++i) {
+    // Why the target's remaining cells cannot be measured, once one could
+    // not: they are recorded so, and the run goes on with the next target.
+    std::string lost;
+    for (size_t i = 0; i < kMethodCount && !StopAsked(); ++i) {
       AtlasCell cell = NewCell(*target, kMethods[i]);
       progress(m.cells.size() + 1, count, cell);
-      if (!scene.target || target->stopsAnswering) {
-        EndScene(&scene);
-        std::string why;
-        if (!MakeScene(*target, &scene, &why) ||
-            !PinTarget(panel, scene.target, scene.pinAt, CursorRest(), &why)) {
-          m.failure = std::string("the ") + target->title + ": " + why;
-          break;
-        }
-        if (target->stopsAnswering) StopAnswering(&scene);
-      }
+      if (lost.empty() && (!scene.target || target->stopsAnswering))
+        lost = ReadyScene(panel, *target, &scene);
       if (StopAsked()) break;
       AtlasPicture shown, capture;
-      if (!MeasureCell(panel, &scene, kMethods[i], display, &cell, &shown, &capture)) {
-        m.failure = std::string("the ") + target->title + ": its window was gone before the " +
-                    kMethods[i].title + " click";
-        break;
-      }
+      if (lost.empty() && !MeasureCell(panel, &scene, kMethods[i], display, &cell, &shown, &capture))
+        lost = std::string("its window was gone before the ") + kMethods[i].title + " click";
+      cell.notMeasured = lost;
       if (i == 0) m.displays.push_back(shown);
       m.cells.push_back(cell);
       m.captures.push_back(capture);
     }
     EndScene(&scene);
     // A wait cut short by the user fails as well: the user's word is the cause.
-    if (StopAsked()) m.failure = std::string("stopped: ") + WhyStopped();
-    if (!m.failure.empty()) break;
+    if (StopAsked()) {
+      m.failure = std::string("stopped: ") + WhyStopped();
+      break;
+    }
   }
   PinPanel(panel, false);
   return m;

@@ -29,8 +29,9 @@ struct Measured {
 // Called before each cell: its number from 1, the count, the cell.
 typedef void (*Progress)(size_t number, size_t count, const AtlasCell &cell);
 
-// Measures targets (pointers into kTargets) through the started panel.
-// Ends early, with failure set, when a scene cannot be made or pinned, or
-// when the user asks to stop; no scene is left behind either way.
+// Measures targets (pointers into kTargets) through the started panel. A
+// target whose scene cannot be made or pinned has its cells recorded as not
+// measured, with why. Ends early, with failure set, only when the user asks
+// to stop; no scene is left behind either way.
 Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> &targets,
                  const DisplaySource &display, Progress progress);

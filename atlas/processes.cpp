@@ -33,4 +33,13 @@ bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *proce
   return true;
 }
 
+void CountHandedOver(DWORD processId) {
+  BOOL held = FALSE;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (!process) process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, processId);  // before Vista
+  if (!process || !IsProcessInJob(process, keptProcesses, &held)) held = FALSE;
+  if (process) CloseHandle(process);
+  if (!held) ++untiedProcesses;
+}
+
 size_t UntiedProcesses() { return untiedProcesses; }

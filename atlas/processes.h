@@ -16,4 +16,8 @@ bool StartKeepingProcesses();
 // without this program's handles, and keeps it so; false, GetLastError
 // saying why, where it could not be started.
 bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *process);
+// A process that one this program started handed its work over to (notepad
+// on Windows 11): it is not this program's to tie or end, and is counted
+// as untied where the job does not hold it.
+void CountHandedOver(DWORD processId);
 size_t UntiedProcesses();

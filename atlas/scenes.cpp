@@ -90,8 +90,14 @@ void RegisterClasses() {
   RegisterClassA(&wc);
 }
 
+// A scene's top-level windows are top-most: the system may open a window of
+// a process that is not in the foreground behind the user's others, and
+// only the top-most band is above them whatever the foreground rules. The
+// later of two top-most windows lies above, as the half-covered target's
+// cover must.
 HWND MakeWindow(const char *className, const char *title, RECT rc, DWORD style, DWORD exStyle = 0,
                 HWND parent = 0, int id = 0) {
+  if (!parent) exStyle |= WS_EX_TOPMOST;
   HWND hwnd = CreateWindowExA(exStyle, className, title, style, rc.left, rc.top,
                               rc.right - rc.left, rc.bottom - rc.top, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -252,7 +258,7 @@ bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
   std::string line = "\"" + ThisProgram() + "\" " + kSceneSwitch + " " + target.name + " " + name;
   PROCESS_INFORMATION process = {};
   if (!ready || !StartKeptProcess(line, &process)) {
-    *why = "could not start the scene's process: error " + std::to_string(GetLastError());
+    *why = "could not start the scene's process: " + SystemMessage(GetLastError());
     if (ready) CloseHandle(ready);
     return false;
   }
@@ -279,24 +285,30 @@ bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
   return false;
 }
 
-// The system's notepad, moved into place, its own place kept to be put
-// back before it closes (it remembers where it was). Found by the cursor on
-// its left resize border, halfway down, so that the target is its
-// top-level window whatever its caption and client hold (child windows of
-// their own, on some systems). Where notepad.exe hands over to another
-// process, its window is the one that was not there before, and that
-// process, not this program's, is only ever asked to close.
+// The system's notepad by its full path (a bare name is looked for in the
+// current folder first), moved into place and made top-most as the scenes
+// are, its own place kept to be put back before it closes (it remembers
+// where it was). Found by the cursor on its left resize border, halfway
+// down, so that the target is its top-level window whatever its caption and
+// client hold (child windows of their own, on some systems). Where
+// notepad.exe hands over to another process (Windows 11's), its window is
+// the one that was not there before; that process, not this program's, is
+// only ever asked to close, and is counted where the job does not hold it.
 bool MakeNotepad(Scene *scene, std::string *why) {
   std::vector<HWND> before;
   EnumWindows(ListNotepads, reinterpret_cast<LPARAM>(&before));
+  char system[MAX_PATH];
+  UINT length = GetSystemDirectoryA(system, sizeof system);
+  std::string program = std::string(system, length < sizeof system ? length : 0) + "\\notepad.exe";
   PROCESS_INFORMATION process = {};
-  if (!StartKeptProcess("notepad.exe", &process)) {
-    *why = "could not start notepad.exe: error " + std::to_string(GetLastError());
+  if (length == 0 || length >= sizeof system ||
+      !StartKeptProcess("\"" + program + "\"", &process)) {
+    *why = "could not start " + program + ": " + SystemMessage(GetLastError());
     return false;
   }
   CloseHandle(process.hThread);
   HWND window = 0;
-  WaitUntil([&] { return (window = FindShownWindow(0, "Notepad", &before)) != 0; }, kWindowShowsMs);
+  WaitUntil([&] { return (window = FindShownWindow(0, "Notepad", &before)) != 0; }, kNotepadShowsMs);
   DWORD pid = 0;
   if (window) GetWindowThreadProcessId(window, &pid);
   if (pid == process.dwProcessId) {
@@ -304,23 +316,33 @@ bool MakeNotepad(Scene *scene, std::string *why) {
   } else {
     if (!window) TerminateProcess(process.hProcess, 0);
     CloseHandle(process.hProcess);
+    if (window) CountHandedOver(pid);
   }
   if (!window) {
-    *why = StopAsked()
-               ? std::string("stopped: ") + WhyStopped()
-               : "notepad showed no window within " + std::to_string(kWindowShowsMs / 1000) + " s";
+    *why = StopAsked() ? std::string("stopped: ") + WhyStopped()
+                       : "notepad showed no new window within " +
+                             std::to_string(kNotepadShowsMs / 1000) + " s";
     return false;
   }
   scene->target = GetAncestor(window, GA_ROOT);
   scene->placement.length = sizeof scene->placement;
   scene->placed = GetWindowPlacement(scene->target, &scene->placement) != FALSE;
-  SetWindowPos(scene->target, 0, kPlace.left, kPlace.top, kPlace.right - kPlace.left,
-               kPlace.bottom - kPlace.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(scene->target, HWND_TOPMOST, kPlace.left, kPlace.top, kPlace.right - kPlace.left,
+               kPlace.bottom - kPlace.top, SWP_NOACTIVATE);
   Pump(kNotepadPlacedPauseMs);
   RECT rc;
   GetWindowRect(scene->target, &rc);
   scene->pinAt = POINT{rc.left + GetSystemMetrics(SM_CXFRAME) / 2, (rc.top + rc.bottom) / 2};
   return true;
+}
+
+// How a window's kept show state is given back without taking the
+// foreground from the user: a maximised window comes back maximised, which
+// no show command does without activating it.
+UINT QuietShowCommand(UINT kept) {
+  if (kept == SW_SHOWMAXIMIZED) return SW_SHOWMAXIMIZED;
+  if (kept == SW_SHOWMINIMIZED || kept == SW_MINIMIZE) return SW_SHOWMINNOACTIVE;
+  return SW_SHOWNOACTIVATE;
 }
 
 }  // namespace
@@ -353,6 +375,18 @@ bool MakeScene(const AtlasTarget &target, Scene *scene, std::string *why) {
   return target.make ? MakeOwnScene(target, scene, why) : MakeNotepad(scene, why);
 }
 
+std::string WhatCoversScene(const Scene &scene, DWORD panelProcess) {
+  HWND there = WindowFromPoint(scene.pinAt);
+  HWND root = there ? GetAncestor(there, GA_ROOT) : 0;
+  DWORD pid = 0;
+  if (root) GetWindowThreadProcessId(root, &pid);
+  if (root == GetAncestor(scene.target, GA_ROOT) || pid == panelProcess) return "";
+  char name[256] = "";
+  if (root) GetClassNameA(root, name, sizeof name);
+  return root ? "another program's window covers it: \"" + TextOf(root) + "\" (class " + name + ")"
+              : "no window lies where it should be pinned";
+}
+
 void StopAnswering(Scene *scene) {
   PostMessageA(scene->target, kStopAnswering, 0, 0);
   scene->hung = true;
@@ -374,7 +408,8 @@ void EndScene(Scene *scene) {
     // Its own place back, where its window still answers, without waking it.
     if (scene->placed &&
         SendMessageTimeoutA(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kSceneAnswersMs, &answer)) {
-      scene->placement.showCmd = SW_SHOWNOACTIVATE;
+      SetWindowPos(root, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      scene->placement.showCmd = QuietShowCommand(scene->placement.showCmd);
       SetWindowPlacement(root, &scene->placement);
     }
     PostMessageA(root, WM_CLOSE, 0, 0);
@@ -396,6 +431,9 @@ int RunScene(const char *name, const char *readyEventName) {
   for (const AtlasTarget &t : kTargets)
     if (t.make && strcmp(t.name, name) == 0) target = &t;
   if (!target) return 2;
+  // A scene that stops answering must stay itself on the display, not be
+  // replaced by the ghost the system puts over a hung window.
+  DisableProcessWindowsGhosting();
   RegisterClasses();
   target->make();
   Pump(kSceneMadePauseMs);

@@ -39,6 +39,10 @@ bool OverlapsScenes(RECT rc);
 // Makes the target's scene and waits until it is painted; on failure says
 // why and leaves nothing behind.
 bool MakeScene(const AtlasTarget &target, Scene *scene, std::string *why);
+// Why the scene cannot be pinned where another program's window lies over
+// its pin point (the panel's own windows aside), naming that window; "" where
+// the scene itself lies there.
+std::string WhatCoversScene(const Scene &scene, DWORD panelProcess);
 // The scene stops answering its messages, as a hung program does, and is
 // then counted as hung by the system.
 void StopAnswering(Scene *scene);

@@ -91,6 +91,10 @@ const DWORD kDisplayReadStepMs = 100;
 // A pause in the scene's own process between making its windows and
 // saying that they show, its messages pumped meanwhile.
 const DWORD kSceneMadePauseMs = 150;
+// Notepad's new window to show. Shorter than a scene's: a notepad that
+// opens a tab in a window already open (Windows 11's) shows no new window
+// at all, and its cells are then not measured.
+const DWORD kNotepadShowsMs = 20000;
 // A pause, this program's messages pumped, after notepad is moved into
 // place and before the atlas reads where its window now lies.
 const DWORD kNotepadPlacedPauseMs = 300;

@@ -31,7 +31,8 @@ process than the panel's; what the display showed was read from the X
 display.
 
 How the atlas program works: for each of the nine kinds of window in turn
-it makes the window (a process of its own; notepad for the last), points
+it makes the window (a process of its own, top-most so that it opens above
+every other window but the panel; notepad for the last), points
 the panel at it, pins it, and clicks each of the six capture buttons,
 reading the result from the report and the picture from the clipboard.
 What the display showed is read just before each capture: from the screen

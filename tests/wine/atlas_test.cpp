@@ -18,7 +18,8 @@ namespace {
 // every test run. The hung one takes half a minute and notepad is Wine's.
 const char kQuickTargets[] =
     "--only=pattern,child,alpha,colour-key,update-layered,half-covered,half-off-screen";
-const size_t kQuickCells = 7 * 6;
+const size_t kMethodsInAtlas = 6;
+const size_t kQuickCells = 7 * kMethodsInAtlas;
 const char kAtlasCaptionStart[] = "LUMIPANE atlas";
 
 std::string ReadText(const std::string &path) {
@@ -248,6 +249,94 @@ TEST(Atlas, EndedFromOutsideTakesItsProcessesWithIt) {
   std::vector<std::string> left;
   EXPECT_TRUE(WaitUntil([&] { return (left = OurProcessesLeft()).empty(); }, 10000)) << left[0];
   EXPECT_EQ(AtlasWindowsLeft(), 0);
+}
+
+const char kInsistentCoverTitle[] = "LUMIPANE test: always on top";
+
+// A top-most window that puts itself above every other again and again, as
+// a user's always-on-top program may: made and raised by a thread of its
+// own, every 5 ms, so that no wait of the test's own thread delays it.
+class InsistentCover {
+ public:
+  explicit InsistentCover(RECT rc) : rect_(rc) {
+    thread_ = CreateThread(0, 0, Run, this, 0, 0);
+    WaitForSingleObject(shown_, 5000);
+  }
+  ~InsistentCover() {
+    stop_ = true;
+    WaitForSingleObject(thread_, 10000);
+    CloseHandle(thread_);
+    CloseHandle(shown_);
+  }
+  InsistentCover(const InsistentCover &) = delete;
+  InsistentCover &operator=(const InsistentCover &) = delete;
+
+ private:
+  static DWORD WINAPI Run(void *p) {
+    InsistentCover *self = static_cast<InsistentCover *>(p);
+    TargetOptions o;
+    o.text = kInsistentCoverTitle;
+    o.style = WS_POPUP | WS_VISIBLE;
+    o.exStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    o.rect = self->rect_;
+    HWND cover = CreateTarget(o);
+    SetEvent(self->shown_);
+    while (!self->stop_) {
+      SetWindowPos(cover, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      Pump(5);
+    }
+    DestroyWindow(cover);
+    return 0;
+  }
+  RECT rect_;
+  volatile bool stop_ = false;
+  HANDLE shown_ = CreateEventA(0, TRUE, FALSE, 0);
+  HANDLE thread_ = 0;
+};
+
+// The user's top-most windows: one left open over where the half-off-screen
+// target shows, which the target must open above, and one that keeps
+// itself above the top-level target, which can then not be measured. The
+// run says why, records that target's cells so, and measures the other as
+// recorded.
+TEST(Atlas, ScenesOpenAboveTheUsersWindowsAndOneKeptCoveredIsNotMeasured) {
+  int right = GetSystemMetrics(SM_CXSCREEN);
+  TargetOptions left;
+  left.text = "LUMIPANE test: top-most, left open";
+  left.style = WS_POPUP | WS_VISIBLE;
+  left.exStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+  left.rect = RECT{right - 200, 460, right, 720};
+  HWND leftOpen = CreateTarget(left);
+  InsistentCover cover(RECT{60, 460, 400, 720});
+  std::string folder = LaneFolder() + "-covered";
+  AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"),
+                     "--only=pattern,half-off-screen \"" + folder + "\"");
+  ASSERT_TRUE(atlas.started());
+  DWORD code = atlas.WaitForExit(300000);
+  DestroyWindow(leftOpen);
+  ASSERT_EQ(code, 0u) << atlas.Output();
+  EXPECT_NE(atlas.Output().find("not measured: the top-level window, from BitBlt on: another "
+                                "program's window covers it: \"" +
+                                std::string(kInsistentCoverTitle) + "\""),
+            std::string::npos)
+      << atlas.Output();
+
+  std::string tsv = ReadText(folder + "\\atlas.tsv");
+  std::vector<RecordedCell> cells = ParseAtlasTsv(tsv), recorded = ParseAtlasTsv(RecordedTable());
+  ASSERT_EQ(cells.size(), 2 * kMethodsInAtlas) << tsv;
+  for (const RecordedCell &cell : cells) {
+    SCOPED_TRACE(cell.target + ", " + cell.method);
+    if (cell.target == "pattern") {
+      EXPECT_EQ(cell.verdict, "-");
+      continue;
+    }
+    const RecordedCell *r = Find(recorded, cell);
+    if (!r) continue;  // no atlas recorded for this system
+    EXPECT_EQ(cell.rv, r->rv);
+    EXPECT_EQ(cell.verdict, r->verdict);
+  }
+  for (const std::string &line : Split(tsv, "\n"))
+    if (line.rfind("pattern\t", 0) == 0) EXPECT_NE(line.find("\tnot measured: "), std::string::npos) << line;
 }
 
 TEST(Atlas, WithoutAPanelBesideItSaysSoAndFails) {
