@@ -339,6 +339,55 @@ TEST(Atlas, ScenesOpenAboveTheUsersWindowsAndOneKeptCoveredIsNotMeasured) {
     if (line.rfind("pattern\t", 0) == 0) EXPECT_NE(line.find("\tnot measured: "), std::string::npos) << line;
 }
 
+BOOL CALLBACK ListNotepads(HWND window, LPARAM lParam) {
+  if (ClassOf(window) == "Notepad" && IsWindowVisible(window))
+    reinterpret_cast<std::vector<HWND> *>(lParam)->push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> Notepads() {
+  std::vector<HWND> found;
+  EnumWindows(ListNotepads, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// A notepad the user has open: the atlas measures one of its own beside it
+// and closes that one only, leaving the user's where it was and not
+// top-most.
+TEST(Atlas, MeasuresItsOwnNotepadBesideTheUsersOpenOne) {
+  ASSERT_TRUE(Notepads().empty());
+  char system[MAX_PATH];
+  GetSystemDirectoryA(system, sizeof system);
+  ChildProcess users;
+  std::string notepad = std::string(system) + "\\notepad.exe";
+  ASSERT_TRUE(users.Start(notepad.c_str(), "\"" + notepad + "\""));
+  std::vector<HWND> open;
+  ASSERT_TRUE(WaitUntil([&] { return (open = Notepads()).size() == 1; }, 20000));
+  SetWindowPos(open[0], 0, 500, 120, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT before;
+  GetWindowRect(open[0], &before);
+
+  std::string folder = LaneFolder() + "-notepad";
+  AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"), "--only=notepad \"" + folder + "\"");
+  ASSERT_TRUE(atlas.started());
+  DWORD code = atlas.WaitForExit(300000);
+  EXPECT_EQ(code, 0u) << atlas.Output();
+  EXPECT_EQ(atlas.Output().find("not measured"), std::string::npos) << atlas.Output();
+  std::vector<RecordedCell> cells = ParseAtlasTsv(ReadText(folder + "\\atlas.tsv"));
+  EXPECT_EQ(cells.size(), kMethodsInAtlas);
+
+  std::vector<HWND> left;
+  EXPECT_TRUE(WaitUntil([&] { return (left = Notepads()).size() == 1; }, 10000))
+      << left.size() << " notepads are open";
+  ASSERT_FALSE(left.empty());
+  EXPECT_EQ(left[0], open[0]);
+  RECT after;
+  GetWindowRect(open[0], &after);
+  EXPECT_TRUE(EqualRect(&before, &after)) << after.left << "," << after.top;
+  EXPECT_EQ(GetWindowLongPtrA(open[0], GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  users.End(open[0], 10000);
+}
+
 TEST(Atlas, WithoutAPanelBesideItSaysSoAndFails) {
   std::string alone = TestFolder() + "atlas-alone\\";
   CreateDirectoryA(alone.c_str(), 0);
