@@ -118,21 +118,6 @@ void ShowProgress(size_t number, size_t count, const AtlasCell &cell) {
   SetConsoleTitleA(line);
 }
 
-// The program's own console window, minimized for the run where it lies
-// over the scenes, and restored after; 0 where it was left alone. A
-// terminal that hosts the console in a window of its own (Windows
-// Terminal) owns the console's hidden window.
-HWND ConsoleOutOfTheWay() {
-  HWND console = GetConsoleWindow();
-  if (console && !IsWindowVisible(console)) console = GetAncestor(console, GA_ROOTOWNER);
-  RECT rc;
-  if (!console || !IsWindowVisible(console) || IsIconic(console) || !GetWindowRect(console, &rc) ||
-      !OverlapsScenes(rc))
-    return 0;
-  ShowWindow(console, SW_MINIMIZE);
-  return console;
-}
-
 bool WriteText(const std::string &path, const std::string &text) {
   FILE *file = fopen(path.c_str(), "wb");
   if (!file) return false;
@@ -217,9 +202,8 @@ std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const Atla
   std::string why;
   if (StartPanel(&panel, &why)) {
     const DisplaySource &display = o.display == DisplayChoice::kX ? kXDisplay : kScreenDc;
-    HWND console = ConsoleOutOfTheWay();
+    // The console stays where it is: the scenes open above it.
     *m = Measure(panel, targets, display, ShowProgress);
-    if (console) ShowWindow(console, SW_RESTORE);
     why = m->failure;
   }
   GiveDesktopBack(taken);

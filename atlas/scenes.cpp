@@ -347,16 +347,6 @@ UINT QuietShowCommand(UINT kept) {
 
 }  // namespace
 
-bool OverlapsScenes(RECT rc) {
-  // Every scene lies in the band of kPlace's rows, the half-covered one's
-  // cover reaching 20 pixels above and below it.
-  RECT band = {GetSystemMetrics(SM_XVIRTUALSCREEN), kPlace.top - 20,
-               GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-               kPlace.bottom + 20};
-  RECT overlap;
-  return IntersectRect(&overlap, &rc, &band) != FALSE;
-}
-
 const AtlasTarget kTargets[] = {
     {"pattern", "top-level window", TopLevel, false},
     {"child", "child control", ChildControl, false},

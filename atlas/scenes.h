@@ -32,10 +32,6 @@ struct Scene {
   WINDOWPLACEMENT placement = {};
 };
 
-// Whether rc overlaps where the scenes show: a window there (the atlas's
-// own console) would cover them.
-bool OverlapsScenes(RECT rc);
-
 // Makes the target's scene and waits until it is painted; on failure says
 // why and leaves nothing behind.
 bool MakeScene(const AtlasTarget &target, Scene *scene, std::string *why);
