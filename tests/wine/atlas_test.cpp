@@ -319,6 +319,8 @@ class HeldPanel {
 TEST(Atlas, APanelThatStopsAnsweringEndsTheRunSayingWhy) {
   ASSERT_TRUE(OurProcessesLeft().empty());
   std::string folder = LaneFolder() + "-silent-panel";
+  RemoveDirectoryA(folder.c_str());
+  ASSERT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << folder;
   AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"), "--only=pattern \"" + folder + "\"");
   ASSERT_TRUE(atlas.started());
   ASSERT_TRUE(WaitUntil([] { return AtlasWindowsLeft() > 0; }, 120000)) << atlas.Output();
