@@ -1,5 +1,11 @@
 #include "atlas/desktop.h"
 
+#include <shlobj.h>
+
+#include <vector>
+
+#include "atlas/errors.h"
+
 std::string WineVersion() {
   typedef const char *(CDECL * VersionOf)(void);
   FARPROC found = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version");
@@ -7,15 +13,55 @@ std::string WineVersion() {
   return version ? version() : "";
 }
 
+std::wstring Widen(const std::string &utf8) {
+  int length = static_cast<int>(utf8.size());
+  int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(wideLength > 0 ? wideLength : 0), L'\0');
+  if (wideLength > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, &wide[0], wideLength);
+  return wide;
+}
+
+std::string Utf8(const std::wstring &text) {
+  int length = static_cast<int>(text.size());
+  int utf8Length = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(utf8Length > 0 ? utf8Length : 0), '\0');
+  if (utf8Length > 0)
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, &utf8[0], utf8Length, nullptr, nullptr);
+  return utf8;
+}
+
 std::string ThisProgram() {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(0, path, MAX_PATH);
-  return path;
+  // Paths may pass MAX_PATH; the system cuts a path longer than the buffer.
+  std::vector<wchar_t> path(MAX_PATH);
+  for (;;) {
+    DWORD length = GetModuleFileNameW(0, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return Utf8(std::wstring(path.data(), length));
+    path.resize(path.size() * 2);
+  }
 }
 
 std::string BesideThisProgram(const std::string &name) {
   std::string path = ThisProgram();
   return path.substr(0, path.find_last_of("\\/") + 1) + name;
+}
+
+std::string UsersOwnFolder() {
+  wchar_t path[MAX_PATH] = L"";
+  if (SUCCEEDED(SHGetFolderPathW(0, CSIDL_PERSONAL, 0, SHGFP_TYPE_CURRENT, path)) && *path)
+    return Utf8(path);
+  DWORD length = GetTempPathW(MAX_PATH, path);
+  std::string temporary = Utf8(std::wstring(path, length < MAX_PATH ? length : 0));
+  return temporary.substr(0, temporary.find_last_not_of('\\') + 1);
+}
+
+std::string SystemMessage(DWORD error) {
+  wchar_t *text = 0;
+  DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0,
+      error, 0, reinterpret_cast<wchar_t *>(&text), 0, 0);
+  std::string message = length && text ? Utf8(std::wstring(text, length)) : "";
+  if (text) LocalFree(text);
+  return ErrorText(message, error);
 }
 
 void Pump(DWORD ms) {

@@ -1,7 +1,8 @@
 // The atlas program's waiting and looking about the desktop: pumping this
-// thread's messages while it waits, so that its own hooks and windows are
-// served; finding a top-level window and reading a window's text; and where
-// this program lies and which Wine it runs on.
+// thread's messages while it waits, so that its own windows are served;
+// finding a top-level window and reading a window's text; where this
+// program lies and which Wine it runs on; and what the system says an
+// error number means.
 #pragma once
 
 #define WIN32_LEAN_AND_MEAN
@@ -15,12 +16,23 @@
 // The Wine this program runs on, as it names itself ("10.0"); "" on Windows.
 std::string WineVersion();
 
+// The program's own strings, paths among them, are UTF-8, so that a folder
+// named in any script works whatever the system's code page; the system is
+// asked through its wide calls.
+std::wstring Widen(const std::string &utf8);
+std::string Utf8(const std::wstring &text);
+
 // This program's own path, and the path of a file beside it.
 std::string ThisProgram();
 std::string BesideThisProgram(const std::string &name);
+// The user's Documents folder, where the user can write; the folder for
+// temporary files where there is none. Without a trailing backslash.
+std::string UsersOwnFolder();
 
-// Pumps this thread's messages for ms milliseconds; the watch's hooks run
-// on them.
+// What the system says error means: "Access is denied. (5)".
+std::string SystemMessage(DWORD error);
+
+// Pumps this thread's messages for ms milliseconds.
 void Pump(DWORD ms);
 
 // Pumps until condition() holds, timeoutMs passes or the user asks to stop;

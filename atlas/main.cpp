@@ -7,6 +7,10 @@
 #include <string.h>
 #include <time.h>
 
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <shellapi.h>
+
 #include "atlas/clipboard.h"
 #include "atlas/desktop.h"
 #include "atlas/measure.h"
@@ -54,6 +58,42 @@ std::string DatedFolder() {
   char name[64];
   strftime(name, sizeof name, "atlas-%Y-%m-%d-%H%M%S", localtime(&now));
   return BesideThisProgram(name);
+}
+
+// The folder made where it is not there yet, and written into (a file
+// made and deleted) so that a folder that cannot be written says so before
+// the run; 0, or the system's error. *made where this made it.
+DWORD PrepareFolder(const std::string &folder, bool *made) {
+  std::wstring path = Widen(folder);
+  *made = CreateDirectoryW(path.c_str(), 0) != FALSE;
+  if (!*made && GetLastError() != ERROR_ALREADY_EXISTS) return GetLastError();
+  HANDLE probe = CreateFileW((path + L"\\atlas-write-test.tmp").c_str(), GENERIC_WRITE, 0, 0,
+                             CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, 0);
+  if (probe != INVALID_HANDLE_VALUE) {
+    CloseHandle(probe);
+    return 0;
+  }
+  DWORD error = GetLastError();
+  if (*made) RemoveDirectoryW(path.c_str());
+  *made = false;
+  return error;
+}
+
+// The folder the atlas goes to, prepared; "" where there is none, *why
+// saying so.
+std::string ChooseFolder(const AtlasOptions &o, bool *made, std::string *why) {
+  std::string folder = o.folder.empty() ? DatedFolder() : o.folder;
+  DWORD error = PrepareFolder(folder, made);
+  if (!error) return folder;
+  FolderRefusal refusal =
+      RefuseFolder(folder, !o.folder.empty(), SystemMessage(error), UsersOwnFolder());
+  *why = refusal.message;
+  if (refusal.instead.empty()) return "";
+  printf("lumipane-atlas: %s\n", refusal.message.c_str());
+  error = PrepareFolder(refusal.instead, made);
+  if (!error) return refusal.instead;
+  *why = "cannot write into the folder " + refusal.instead + ": " + SystemMessage(error);
+  return "";
 }
 
 bool ChooseTargets(const AtlasOptions &o, std::vector<const AtlasTarget *> *targets,
@@ -119,7 +159,7 @@ void ShowProgress(size_t number, size_t count, const AtlasCell &cell) {
 }
 
 bool WriteText(const std::string &path, const std::string &text) {
-  FILE *file = fopen(path.c_str(), "wb");
+  FILE *file = _wfopen(Widen(path).c_str(), L"wb");
   if (!file) return false;
   bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
   return fclose(file) == 0 && written;
@@ -214,27 +254,28 @@ std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const Atla
   return why;
 }
 
-// Asks, makes the folder (so that one that cannot be made says so before
-// the run), measures, and writes the atlas only where everything was
+// Makes the folder (so that one that cannot be written says so before the
+// run), asks, measures, and writes the atlas only where everything was
 // measured; a folder this run made stays only with an atlas in it.
 int Run(const AtlasOptions &o) {
   std::vector<const AtlasTarget *> targets;
   std::string why;
   if (!ChooseTargets(o, &targets, &why)) return Fail(why);
   std::string panelPath = PanelPath();
-  if (GetFileAttributesA(panelPath.c_str()) == INVALID_FILE_ATTRIBUTES)
+  if (GetFileAttributesW(Widen(panelPath).c_str()) == INVALID_FILE_ATTRIBUTES)
     return Fail("there is no panel beside this program: " + panelPath + " is missing");
+  bool madeFolder = false;
+  std::string folder = ChooseFolder(o, &madeFolder, &why);
+  if (folder.empty()) return Fail(why);
   if (o.ask && !UserAgrees(targets.size() * kMethodCount, EstimatedSeconds(targets))) {
+    if (madeFolder) RemoveDirectoryW(Widen(folder).c_str());
     printf("lumipane-atlas: not started\n");
     return kStopped;
   }
-  std::string folder = o.folder.empty() ? DatedFolder() : o.folder;
-  bool madeFolder = CreateDirectoryA(folder.c_str(), 0) != FALSE;
-  if (!madeFolder && GetLastError() != ERROR_ALREADY_EXISTS)
-    return Fail("cannot make the folder " + folder + ": error " + std::to_string(GetLastError()));
   if (!StartKeepingProcesses() || !StartWatch()) {
-    if (madeFolder) RemoveDirectoryA(folder.c_str());
-    return Fail("cannot watch the run: error " + std::to_string(GetLastError()));
+    DWORD error = GetLastError();
+    if (madeFolder) RemoveDirectoryW(Widen(folder).c_str());
+    return Fail("cannot watch the run: " + SystemMessage(error));
   }
 
   DWORD start = GetTickCount();
@@ -248,7 +289,7 @@ int Run(const AtlasOptions &o) {
            "that takes no other): ended from outside, it would have left them\n",
            static_cast<unsigned>(UntiedProcesses()));
   if (stopped || !failure.empty()) {
-    if (madeFolder) RemoveDirectoryA(folder.c_str());  // only if still empty
+    if (madeFolder) RemoveDirectoryW(Widen(folder).c_str());  // only if still empty
     if (!stopped) return Fail(failure);
     printf("lumipane-atlas: stopped: %s after %u cells; nothing was written\n", WhyStopped(),
            static_cast<unsigned>(m.cells.size()));
@@ -258,12 +299,19 @@ int Run(const AtlasOptions &o) {
   return WriteAtlas(folder, ThisSystem(o.display), m, &why) ? kMade : Fail(why);
 }
 
-}  // namespace
+// The arguments after the program's name, as UTF-8: the ANSI ones lose a
+// folder's name in another script.
+std::vector<std::string> Arguments() {
+  int count = 0;
+  wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; wide && i < count; ++i) args.push_back(Utf8(wide[i]));
+  if (wide) LocalFree(wide);
+  return args;
+}
 
-int main(int argc, char **argv) {
-  if (argc == 4 && strcmp(argv[1], kSceneSwitch) == 0) return RunScene(argv[2], argv[3]);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  AtlasOptions o = ReadOptions(args);
+int ReadAndRun() {
+  AtlasOptions o = ReadOptions(Arguments());
   if (o.help) {
     fputs(kAtlasUsage, stdout);
     return kMade;
@@ -273,4 +321,17 @@ int main(int argc, char **argv) {
     return kFailed;
   }
   return Run(o);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc == 4 && strcmp(argv[1], kSceneSwitch) == 0) return RunScene(argv[2], argv[3]);
+  // What it prints is UTF-8, as its paths are; the console shows it so for
+  // the run, and as it was after. Output to a file or a pipe is UTF-8 alike.
+  UINT consoleOutput = GetConsoleOutputCP();
+  if (consoleOutput) SetConsoleOutputCP(CP_UTF8);
+  int code = ReadAndRun();
+  if (consoleOutput) SetConsoleOutputCP(consoleOutput);
+  return code;
 }

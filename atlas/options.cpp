@@ -66,3 +66,17 @@ AtlasOptions ReadOptions(const std::vector<std::string> &args) {
   }
   return o;
 }
+
+FolderRefusal RefuseFolder(const std::string &folder, bool named, const std::string &whyNot,
+                           const std::string &writable) {
+  FolderRefusal refusal;
+  if (named) {
+    refusal.message = "cannot write into the folder " + folder + ": " + whyNot +
+                      "; name one that can be written, such as one in " + writable;
+    return refusal;
+  }
+  refusal.instead = writable + "\\" + folder.substr(folder.find_last_of("\\/") + 1);
+  refusal.message = "the folder beside this program cannot be written (" + folder + ": " + whyNot +
+                    "); the atlas goes to " + refusal.instead + " instead";
+  return refusal;
+}

@@ -20,3 +20,15 @@ struct AtlasOptions {
 AtlasOptions ReadOptions(const std::vector<std::string> &args);
 
 extern const char kAtlasUsage[];
+
+// Where the atlas goes when its folder could not be made or written
+// (whyNot, the system's words): a folder the user named stays the user's
+// choice, so the run does not start, and the message names a folder that
+// can be written (writable); the dated folder beside the program gives way
+// to the same name in writable, and the message says so before the run.
+struct FolderRefusal {
+  std::string instead;  // the folder to write to instead; "" where the run does not start
+  std::string message;
+};
+FolderRefusal RefuseFolder(const std::string &folder, bool named, const std::string &whyNot,
+                           const std::string &writable);

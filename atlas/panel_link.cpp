@@ -31,6 +31,17 @@ void EndProcess(PROCESS_INFORMATION *process) {
   *process = PROCESS_INFORMATION();
 }
 
+std::string PanelSilence() {
+  return "the panel stopped answering (it took no message within " +
+         std::to_string(kControlSetMs / 1000) + " s)";
+}
+
+// Why pinning failed at a step: the panel's silence where it no longer
+// answers, as every read of its report then comes back empty.
+std::string PinFailure(const PanelLink &panel, const std::string &step) {
+  return StopAsked() || PanelAnswers(panel, kControlSetMs) ? step : PanelSilence();
+}
+
 }  // namespace
 
 std::string PanelPath() { return BesideThisProgram("lumipane.exe"); }
@@ -38,7 +49,7 @@ std::string PanelPath() { return BesideThisProgram("lumipane.exe"); }
 bool StartPanel(PanelLink *panel, std::string *why) {
   std::string path = PanelPath();
   if (!StartKeptProcess("\"" + path + "\"", &panel->process)) {
-    *why = "the panel " + path + " could not be started: error " + std::to_string(GetLastError());
+    *why = "the panel " + path + " could not be started: " + SystemMessage(GetLastError());
     return false;
   }
   // The panel's caption names its process; a 32-bit panel started under
@@ -111,15 +122,20 @@ bool PointPanelAt(const PanelLink &panel, POINT pt) {
   }, kCursorShownMs);
 }
 
-void PinPanel(const PanelLink &panel, bool pinned) {
-  SendMessageA(GetDlgItem(panel.window, IDC_HWND_FIXED), BM_SETCHECK,
-               pinned ? BST_CHECKED : BST_UNCHECKED, 0);
+bool PinPanel(const PanelLink &panel, bool pinned) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutA(GetDlgItem(panel.window, IDC_HWND_FIXED), BM_SETCHECK,
+                             pinned ? BST_CHECKED : BST_UNCHECKED, 0, SMTO_NORMAL, kControlSetMs,
+                             &answer) != 0;
 }
 
 bool PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std::string *why) {
-  PinPanel(panel, false);
+  if (!PinPanel(panel, false)) {
+    *why = PanelSilence();
+    return false;
+  }
   if (!PointPanelAt(panel, pinAt)) {
-    *why = "the report did not show the cursor at the target";
+    *why = PinFailure(panel, "the report did not show the cursor at the target");
     return false;
   }
   char handle[32];
@@ -127,12 +143,15 @@ bool PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std
            static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(target)));
   if (!WaitUntil([&] { return PanelReport(panel).find(handle) != std::string::npos; },
                  kTargetNamedMs)) {
-    *why = std::string("the report did not name the target (") + handle + ")";
+    *why = PinFailure(panel, std::string("the report did not name the target (") + handle + ")");
     return false;
   }
-  PinPanel(panel, true);
+  if (!PinPanel(panel, true)) {
+    *why = PanelSilence();
+    return false;
+  }
   if (PointPanelAt(panel, rest)) return true;
-  *why = "the report did not show the cursor at rest";
+  *why = PinFailure(panel, "the report did not show the cursor at rest");
   return false;
 }
 

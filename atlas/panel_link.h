@@ -32,8 +32,9 @@ std::string ReportedValue(const PanelLink &panel);
 
 // The cursor at pt until the report shows it there.
 bool PointPanelAt(const PanelLink &panel, POINT pt);
-// The target pinned or let go, as the "Is hWnd fixed" box does it.
-void PinPanel(const PanelLink &panel, bool pinned);
+// The target pinned or let go, as the "Is hWnd fixed" box does it; false
+// when the panel did not take it within kControlSetMs.
+bool PinPanel(const PanelLink &panel, bool pinned);
 // Points at pinAt until the report names target, pins it, and moves the
 // cursor to rest; false, saying why, when the report never named it.
 bool PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std::string *why);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "atlas/desktop.h"
+
 namespace {
 
 // The job that holds the processes the program starts, and how many it
@@ -23,13 +25,28 @@ bool StartKeepingProcesses() {
 }
 
 bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *process) {
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  STARTUPINFOA startup = {};
+  std::wstring wide = Widen(commandLine);
+  std::vector<wchar_t> line(wide.begin(), wide.end());
+  line.push_back(L'\0');
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
-  if (!CreateProcessA(0, line.data(), 0, 0, FALSE, CREATE_NO_WINDOW, 0, 0, &startup, process))
+  // Suspended until it is in the job, so that nothing it starts at once
+  // escapes the job, and it cannot outlive this program from its first
+  // instruction on.
+  if (!CreateProcessW(0, line.data(), 0, 0, FALSE, CREATE_NO_WINDOW | CREATE_SUSPENDED, 0, 0,
+                      &startup, process))
     return false;
-  if (!AssignProcessToJobObject(keptProcesses, process->hProcess)) ++untiedProcesses;
+  bool tied = AssignProcessToJobObject(keptProcesses, process->hProcess) != FALSE;
+  if (ResumeThread(process->hThread) == static_cast<DWORD>(-1)) {
+    DWORD error = GetLastError();
+    TerminateProcess(process->hProcess, 99);
+    CloseHandle(process->hThread);
+    CloseHandle(process->hProcess);
+    *process = PROCESS_INFORMATION();
+    SetLastError(error);
+    return false;
+  }
+  if (!tied) ++untiedProcesses;
   return true;
 }
 

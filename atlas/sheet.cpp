@@ -4,6 +4,7 @@
 #include <wincodec.h>
 #include <windows.h>
 
+#include "atlas/desktop.h"
 #include "atlas/display.h"
 #include "atlas/sheet_layout.h"
 
@@ -50,14 +51,6 @@ struct Sheet {
   SheetLayout layout;
 };
 
-std::wstring Widen(const std::string &text, UINT codePage) {
-  int length = static_cast<int>(text.size());
-  int wideLength = MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(wideLength > 0 ? wideLength : 0), L'\0');
-  if (wideLength > 0) MultiByteToWideChar(codePage, 0, text.data(), length, &wide[0], wideLength);
-  return wide;
-}
-
 RECT ToRect(SheetRect r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
 BITMAPINFO TopDownInfo(SheetSize size) { return TopDownBitmapInfo(SIZE{size.width, size.height}, 32); }
@@ -87,7 +80,7 @@ void Fill(HDC dc, SheetRect where, COLORREF colour) {
 // UTF-8 text in where; format as DrawTextW takes it.
 void Write(HDC dc, HFONT font, COLORREF colour, SheetRect where, const std::string &utf8,
            UINT format) {
-  std::wstring text = Widen(utf8, CP_UTF8);
+  std::wstring text = Widen(utf8);
   RECT r = ToRect(where);
   HGDIOBJ previousFont = SelectObject(dc, font);
   COLORREF previousColour = SetTextColor(dc, colour);
@@ -98,7 +91,7 @@ void Write(HDC dc, HFONT font, COLORREF colour, SheetRect where, const std::stri
 
 // Text wrapped at words, centred both ways in where (cut at its edges).
 void WriteCentredBlock(HDC dc, HFONT font, SheetRect where, const std::string &utf8) {
-  std::wstring text = Widen(utf8, CP_UTF8);
+  std::wstring text = Widen(utf8);
   RECT needed = ToRect(where);
   HGDIOBJ previousFont = SelectObject(dc, font);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
@@ -358,8 +351,8 @@ bool SaveBmp(const std::wstring &path, Image image) {
 }
 
 std::string SaveImage(Image image, const std::string &stem) {
-  if (SavePng(Widen(stem + ".png", CP_ACP), image)) return stem + ".png";
-  if (SaveBmp(Widen(stem + ".bmp", CP_ACP), image)) return stem + ".bmp";
+  if (SavePng(Widen(stem + ".png"), image)) return stem + ".png";
+  if (SaveBmp(Widen(stem + ".bmp"), image)) return stem + ".bmp";
   return "";
 }
 

@@ -12,7 +12,7 @@
 // --- Pumping and asking (atlas/desktop.cpp)
 
 // The sleep between two emptyings of this thread's message queue while it
-// pumps: the thread sleeps rather than spins, and its hooks and windows are
+// pumps: the thread sleeps rather than spins, and its windows are
 // served again within this.
 const DWORD kPumpSleepMs = 5;
 // The pumping between two looks at a wait's condition: how late a wait can
@@ -23,6 +23,11 @@ const DWORD kWaitStepMs = 20;
 const DWORD kTextAnswerMs = 2000;
 
 // --- The watch (atlas/watch.cpp)
+
+// The hooks' thread to set its hooks, or to end once asked: both take
+// moments. A bound, so that a thread the system never ran cannot hold the
+// program.
+const DWORD kHooksThreadMs = 5000;
 
 // The time the system leaves a program that does not answer, where the
 // system does not say (SPI_GETHUNGAPPTIMEOUT): Windows' own default. Closing
@@ -71,6 +76,10 @@ const DWORD kReportReadStepMs = 50;
 const DWORD kCursorShownMs = 10000;
 // The report to name the target the cursor points at.
 const DWORD kTargetNamedMs = 5000;
+// A message that sets one of the panel's controls (the pin's box) to be
+// handled; a panel that has not handled it by then does not answer, and
+// the run ends saying so.
+const DWORD kControlSetMs = 5000;
 
 // --- The measuring (atlas/measure.cpp)
 

@@ -11,25 +11,38 @@ namespace {
 // the next placement: a move that lands on a recent placement is an echo.
 const int kPlacesKept = 8;
 
+// A place as one value, so that the hooks' thread reads it whole.
+long long PlaceKey(POINT pt) {
+  return static_cast<long long>(static_cast<unsigned long long>(static_cast<unsigned>(pt.x)) << 32 |
+                                static_cast<unsigned>(pt.y));
+}
+
 // What the watch knows: the hooks' and the console handler's only way back
-// to the run. The console handler runs on a thread of its own.
+// to the run. The hooks run on a thread of their own, which does nothing
+// but serve them, so that the system never finds them slow and removes
+// them, however long the run's own thread is held (starting a program that
+// antivirus examines first, say); the console handler runs on a thread of
+// its own too.
 struct Watch {
   HHOOK keyboard = 0, mouse = 0;
   std::atomic<const char *> why{""};
-  POINT placed[kPlacesKept] = {};
-  int nextPlace = 0;
-  HANDLE finished = 0;  // set once everything is put back
+  std::atomic<long long> placed[kPlacesKept] = {};
+  int nextPlace = 0;  // the run's thread's alone
+  HANDLE hooksThread = 0;
+  DWORD hooksThreadId = 0;
+  HANDLE hooksOn = 0;     // set once the hooks' thread has set them, or failed to
+  HANDLE finished = 0;    // set once everything is put back
 };
 Watch watch;
 
 bool RecentlyPlaced(POINT pt) {
-  for (const POINT &p : watch.placed)
-    if (p.x == pt.x && p.y == pt.y) return true;
+  for (const std::atomic<long long> &p : watch.placed)
+    if (p.load() == PlaceKey(pt)) return true;
   return false;
 }
 
 void RememberPlace(POINT pt) {
-  watch.placed[watch.nextPlace] = pt;
+  watch.placed[watch.nextPlace] = PlaceKey(pt);
   watch.nextPlace = (watch.nextPlace + 1) % kPlacesKept;
 }
 
@@ -50,6 +63,23 @@ LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
       (wParam != WM_MOUSEMOVE || !RecentlyPlaced(mouse->pt)))
     watch.why = "the mouse was moved by hand";
   return CallNextHookEx(watch.mouse, code, wParam, lParam);
+}
+
+// The hooks' thread: sets the hooks, says so, and serves them from its
+// message loop until EndWatch posts it WM_QUIT.
+DWORD WINAPI ServeHooks(void *) {
+  MSG msg;
+  PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE);  // the queue that WM_QUIT is posted to
+  HINSTANCE self = GetModuleHandleA(0);
+  watch.keyboard = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, self, 0);
+  watch.mouse = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, self, 0);
+  bool set = watch.keyboard && watch.mouse;
+  SetEvent(watch.hooksOn);
+  while (set && GetMessageA(&msg, 0, 0, 0) > 0) DispatchMessageA(&msg);
+  if (watch.mouse) UnhookWindowsHookEx(watch.mouse);
+  if (watch.keyboard) UnhookWindowsHookEx(watch.keyboard);
+  watch.mouse = watch.keyboard = 0;
+  return 0;
 }
 
 // Ctrl+C and Ctrl+Break ask the run to stop, as Esc does. Closing the
@@ -73,15 +103,19 @@ BOOL WINAPI ConsoleHandler(DWORD event) {
 }  // namespace
 
 bool StartWatch() {
-  HINSTANCE self = GetModuleHandleA(0);
   POINT start;
   GetCursorPos(&start);
   RememberPlace(start);
   watch.why = "";
   watch.finished = CreateEventA(0, TRUE, FALSE, 0);
+  watch.hooksOn = CreateEventA(0, TRUE, FALSE, 0);
   SetConsoleCtrlHandler(ConsoleHandler, TRUE);
-  watch.keyboard = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, self, 0);
-  watch.mouse = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, self, 0);
+  if (watch.hooksOn)
+    watch.hooksThread = CreateThread(0, 0, ServeHooks, 0, 0, &watch.hooksThreadId);
+  if (watch.hooksThread) {
+    HANDLE either[2] = {watch.hooksOn, watch.hooksThread};
+    WaitForMultipleObjects(2, either, FALSE, kHooksThreadMs);
+  }
   if (watch.keyboard && watch.mouse && watch.finished) return true;
   EndWatch();
   EndConsoleWatch();
@@ -89,9 +123,12 @@ bool StartWatch() {
 }
 
 void EndWatch() {
-  if (watch.mouse) UnhookWindowsHookEx(watch.mouse);
-  if (watch.keyboard) UnhookWindowsHookEx(watch.keyboard);
-  watch.mouse = watch.keyboard = 0;
+  if (!watch.hooksThread) return;
+  PostThreadMessageA(watch.hooksThreadId, WM_QUIT, 0, 0);
+  // The thread only unhooks once out of its loop: this returns at once.
+  WaitForSingleObject(watch.hooksThread, kHooksThreadMs);
+  CloseHandle(watch.hooksThread);
+  watch.hooksThread = 0;
 }
 
 void EndConsoleWatch() {

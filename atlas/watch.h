@@ -10,8 +10,9 @@
 // never takes it for its Cancel) or a move of the mouse by hand asks the
 // run to stop; so do Ctrl+C and Ctrl+Break in its console, until
 // EndConsoleWatch. The program's own moves of the cursor go through
-// PlaceCursor, which the watch does not count. The hooks run on this
-// thread's messages: it waits only by pumping while they are on.
+// PlaceCursor, which the watch does not count. The hooks run on a thread
+// of their own, so that they answer at once however long this thread is
+// held.
 bool StartWatch();
 void EndWatch();
 // Closing the console ends the program a few seconds after asking it to

@@ -45,7 +45,7 @@ target_include_directories(lumipane-atlas PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SO
                            ${CMAKE_BINARY_DIR})
 target_compile_options(lumipane-atlas PRIVATE ${LEAN_COMPILE} ${WARNINGS} -Werror)
 target_link_options(lumipane-atlas PRIVATE ${LEAN_LINK})
-target_link_libraries(lumipane-atlas PRIVATE user32 gdi32 kernel32 ole32 windowscodecs uuid)
+target_link_libraries(lumipane-atlas PRIVATE user32 gdi32 kernel32 shell32 ole32 windowscodecs uuid)
 add_dependencies(lumipane-atlas lumipane)
 
 option(LUMIPANE_WINE_TESTS "Build the tests that run under Wine" OFF)

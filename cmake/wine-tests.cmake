@@ -11,7 +11,7 @@ set(TEST_LINK -static -static-libgcc -static-libstdc++)
 # program's code.
 add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp
             tests/wine/files.cpp tests/wine/hand.cpp tests/wine/walk_windows.cpp
-            atlas/display.cpp atlas/desktop.cpp atlas/watch.cpp)
+            atlas/display.cpp atlas/desktop.cpp atlas/watch.cpp atlas/errors.cpp)
 target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(wine_harness PUBLIC gtest user32 gdi32 kernel32 shell32 comctl32)
 

@@ -43,4 +43,26 @@ TEST(AtlasOptions, HelpIsAskedForInEachUsualWay) {
   for (const char *arg : {"--help", "-h", "/?"}) EXPECT_TRUE(ReadOptions({arg}).help) << arg;
 }
 
+// A folder the user named is not replaced: the run does not start, and the
+// message names the system's reason and a folder that can be written.
+TEST(AtlasOptions, ANamedFolderThatCannotBeWrittenStopsTheRun) {
+  FolderRefusal r = RefuseFolder("D:\\atlas", true, "Access is denied. (5)", "C:\\Users\\me\\Documents");
+  EXPECT_EQ(r.instead, "");
+  EXPECT_EQ(r.message,
+            "cannot write into the folder D:\\atlas: Access is denied. (5); name one that can be "
+            "written, such as one in C:\\Users\\me\\Documents");
+}
+
+// The dated folder beside the program moves, under its own name, into the
+// folder that can be written, and the message says where.
+TEST(AtlasOptions, TheDatedFolderMovesToOneThatCanBeWritten) {
+  FolderRefusal r = RefuseFolder("C:\\Program Files (x86)\\Lumipane\\atlas-2026-01-02-030405", false,
+                                 "Access is denied. (5)", "C:\\Users\\me\\Documents");
+  EXPECT_EQ(r.instead, "C:\\Users\\me\\Documents\\atlas-2026-01-02-030405");
+  EXPECT_EQ(r.message,
+            "the folder beside this program cannot be written (C:\\Program Files "
+            "(x86)\\Lumipane\\atlas-2026-01-02-030405: Access is denied. (5)); the atlas goes to "
+            "C:\\Users\\me\\Documents\\atlas-2026-01-02-030405 instead");
+}
+
 }  // namespace

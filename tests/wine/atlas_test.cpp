@@ -9,6 +9,7 @@
 
 #include <string.h>
 
+#include "atlas/desktop.h"
 #include "atlas/table.h"
 #include "tests/wine/files.h"
 
@@ -403,6 +404,210 @@ TEST(Atlas, WithoutAPanelBesideItSaysSoAndFails) {
   EXPECT_TRUE(OurProcessesLeft().empty());
   DeleteFileA(program.c_str());
   RemoveDirectoryA(alone.c_str());
+}
+
+// The threads of the panel the atlas started, held as a panel that stops
+// answering is held: none of them runs until Resume.
+class HeldPanel {
+ public:
+  ~HeldPanel() { Resume(); }
+  // The atlas's panel's threads suspended; false where there is no panel.
+  bool Hold() {
+    DWORD pid = PanelProcessId();
+    if (!pid) return false;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    THREADENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+      if (entry.th32OwnerProcessID != pid) continue;
+      HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID);
+      if (thread && SuspendThread(thread) != static_cast<DWORD>(-1))
+        held_.push_back(thread);
+      else if (thread)
+        CloseHandle(thread);
+    }
+    CloseHandle(snapshot);
+    return !held_.empty();
+  }
+  void Resume() {
+    for (HANDLE thread : held_) {
+      ResumeThread(thread);
+      CloseHandle(thread);
+    }
+    held_.clear();
+  }
+
+ private:
+  static DWORD PanelProcessId() {
+    DWORD pid = 0;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+      if (_stricmp(entry.szExeFile, "lumipane.exe") == 0) pid = entry.th32ProcessID;
+    CloseHandle(snapshot);
+    return pid;
+  }
+  std::vector<HANDLE> held_;
+};
+
+// The panel stops answering once the first scene shows, before the atlas
+// pins it: every message the atlas sends it has a time-out, so the run ends
+// within a bound, saying why, and takes the panel and the scene with it.
+TEST(Atlas, APanelThatStopsAnsweringEndsTheRunSayingWhy) {
+  ASSERT_TRUE(OurProcessesLeft().empty());
+  std::string folder = LaneFolder() + "-silent-panel";
+  RemoveDirectoryA(folder.c_str());
+  ASSERT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << folder;
+  AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"), "--only=pattern \"" + folder + "\"");
+  ASSERT_TRUE(atlas.started());
+  ASSERT_TRUE(WaitUntil([] { return AtlasWindowsLeft() > 0; }, 120000)) << atlas.Output();
+  HeldPanel panel;
+  ASSERT_TRUE(panel.Hold());
+  // Pinning gives up once the panel has not taken a message in 5 s, then
+  // the panel gets 10 s to close before it is ended.
+  DWORD code = atlas.WaitForExit(90000);
+  panel.Resume();
+  EXPECT_EQ(code, 1u) << atlas.Output();
+  EXPECT_NE(atlas.Output().find("lumipane-atlas: the top-level window: the panel stopped answering"),
+            std::string::npos)
+      << atlas.Output();
+  EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES)
+      << "an atlas that failed left its folder";
+  std::vector<std::string> left;
+  EXPECT_TRUE(WaitUntil([&] { return (left = OurProcessesLeft()).empty(); }, 10000)) << left[0];
+  EXPECT_EQ(AtlasWindowsLeft(), 0);
+}
+
+// lumipane-atlas.exe at a path the ANSI calls cannot name, started through
+// the wide call with arguments, its output (UTF-8) kept; its exit code, or
+// STILL_ACTIVE where it was ended after timeoutMs.
+DWORD RunAtlasAt(const std::wstring &program, const std::string &arguments, DWORD timeoutMs,
+                 std::string *output) {
+  std::string outputPath = TestFolder() + "atlas-wide-output.txt";
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, 0, TRUE};
+  HANDLE file = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            &inherited, CREATE_ALWAYS, 0, 0);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = startup.hStdError = file;
+  std::string display = RunningOnWine() ? " --display=x11" : "";
+  std::wstring line = L"\"" + program + L"\" --yes" + Widen(display + " " + arguments);
+  std::vector<wchar_t> buffer(line.begin(), line.end());
+  buffer.push_back(L'\0');
+  PROCESS_INFORMATION process = {};
+  DWORD code = STILL_ACTIVE;
+  if (CreateProcessW(0, buffer.data(), 0, 0, TRUE, 0, 0, 0, &startup, &process)) {
+    WaitUntil([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs);
+    GetExitCodeProcess(process.hProcess, &code);
+    if (code == STILL_ACTIVE) TerminateProcess(process.hProcess, 99);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(file);
+  *output = ReadText(outputPath);
+  DeleteFileA(outputPath.c_str());
+  return code;
+}
+
+// The atlas and its panel in a folder named in Greek and Chinese, which no
+// single ANSI code page holds: it finds its panel, makes its dated folder
+// beside itself and writes the atlas there, and says where in UTF-8.
+TEST(Atlas, RunsFromAFolderNamedInAnyScript) {
+  const std::wstring home = Widen(TestFolder()) + L"atlas-\u0391\u03c4\u03bb\u03b1\u03c2-\u5730\u56fe";
+  CreateDirectoryW(home.c_str(), 0);
+  for (const char *name : {"lumipane-atlas.exe", "lumipane.exe"})
+    ASSERT_TRUE(CopyFileW(Widen(BesideThisProgram(name)).c_str(),
+                          (home + L"\\" + Widen(name)).c_str(), FALSE))
+        << name;
+  std::string output;
+  DWORD code = RunAtlasAt(home + L"\\lumipane-atlas.exe", "--only=pattern", 300000, &output);
+  EXPECT_EQ(code, 0u) << output;
+  EXPECT_NE(output.find("the atlas is in " + Utf8(home) + "\\atlas-"), std::string::npos) << output;
+
+  WIN32_FIND_DATAW found = {};
+  HANDLE search = FindFirstFileW((home + L"\\atlas-*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE) << "no dated folder beside the program";
+  FindClose(search);
+  std::wstring dated = home + L"\\" + found.cFileName;
+  std::string tsv;
+  {
+    HANDLE file = CreateFileW((dated + L"\\atlas.tsv").c_str(), GENERIC_READ, FILE_SHARE_READ, 0,
+                              OPEN_EXISTING, 0, 0);
+    char buffer[65536];
+    DWORD read = 0;
+    if (file != INVALID_HANDLE_VALUE && ReadFile(file, buffer, sizeof buffer, &read, 0))
+      tsv.assign(buffer, read);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  }
+  EXPECT_EQ(ParseAtlasTsv(tsv).size(), 6u) << tsv;
+
+  for (const wchar_t *name : {L"atlas.tsv", L"atlas.md", L"atlas.png", L"atlas.bmp"})
+    DeleteFileW((dated + L"\\" + name).c_str());
+  RemoveDirectoryW(dated.c_str());
+  for (const wchar_t *name : {L"lumipane-atlas.exe", L"lumipane.exe"})
+    DeleteFileW((home + L"\\" + name).c_str());
+  RemoveDirectoryW(home.c_str());
+  EXPECT_TRUE(OurProcessesLeft().empty());
+}
+
+// A folder named on the command line that cannot be made (its parent is
+// missing) or cannot be written: the atlas says so in the system's words,
+// names a folder that can be written, and starts nothing.
+TEST(Atlas, AFolderThatCannotBeWrittenIsRefusedInTheSystemsWords) {
+  struct Case {
+    std::string folder;
+    DWORD error;  // 0: whatever the system answers
+  };
+  std::vector<Case> cases = {{TestFolder() + "no-such-parent\\atlas", ERROR_PATH_NOT_FOUND}};
+  // Under Wine, a folder that exists but takes no new file even from root.
+  if (RunningOnWine()) cases.push_back({"Z:\\proc", 0});
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.folder);
+    AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"), "\"" + c.folder + "\"");
+    ASSERT_TRUE(atlas.started());
+    EXPECT_EQ(atlas.WaitForExit(60000), 1u) << atlas.Output();
+    std::string said = atlas.Output();
+    std::string expected = "lumipane-atlas: cannot write into the folder " + c.folder + ": ";
+    ASSERT_EQ(said.rfind(expected, 0), 0u) << said;
+    std::string why = said.substr(expected.size(), said.find(';') - expected.size());
+    if (c.error) EXPECT_EQ(why, SystemMessage(c.error));
+    EXPECT_EQ(why.find("error "), std::string::npos) << "a bare number: " << why;
+    EXPECT_NE(said.find("; name one that can be written, such as one in " + UsersOwnFolder()),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(OurProcessesLeft().empty());
+  }
+  EXPECT_EQ(GetFileAttributesA((TestFolder() + "no-such-parent").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The atlas asks the system for no more than the user's own rights, so
+// that it is never virtualised: files it cannot write are refused, not
+// sent elsewhere.
+TEST(Atlas, AsksForTheUsersOwnRights) {
+  std::string path = BesideThisProgram("lumipane-atlas.exe");
+  HMODULE module =
+      LoadLibraryExA(path.c_str(), 0, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_TRUE(module) << path;
+  std::string manifest;
+  if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
+    const char *data = static_cast<const char *>(LockResource(LoadResource(module, found)));
+    if (data) manifest.assign(data, SizeofResource(module, found));
+  }
+  FreeLibrary(module);
+  EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"),
+            std::string::npos)
+      << manifest;
+  // The manifest as the system reads it, trust section and all.
+  ACTCTXA context = {};
+  context.cbSize = sizeof context;
+  context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  context.lpSource = path.c_str();
+  context.lpResourceName = MAKEINTRESOURCEA(1);
+  HANDLE made = CreateActCtxA(&context);
+  EXPECT_NE(made, INVALID_HANDLE_VALUE) << GetLastError();
+  if (made != INVALID_HANDLE_VALUE) ReleaseActCtx(made);
 }
 
 }  // namespace
