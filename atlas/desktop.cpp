@@ -120,13 +120,3 @@ HWND FindTopLevel(const std::string &caption) {
   EnumWindows(FindByCaption, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
-
-std::string SystemMessage(DWORD error) {
-  char text[512] = "";
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0, error,
-                                0, text, sizeof text, 0);
-  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||
-                        text[length - 1] == ' ' || text[length - 1] == '.'))
-    text[--length] = '\0';
-  return (length ? std::string(text) + " " : std::string()) + "(error " + std::to_string(error) + ")";
-}

@@ -44,9 +44,6 @@ bool WaitUntil(Condition condition, DWORD timeoutMs);
 // passes, whether or not the user asked to stop: the run's ending waits so.
 bool WaitPumping(HANDLE object, DWORD timeoutMs);
 
-// The system's words for an error number, with the number after them.
-std::string SystemMessage(DWORD error);
-
 // The top-level window whose caption is exactly caption; 0 where none is.
 HWND FindTopLevel(const std::string &caption);
 

@@ -297,12 +297,11 @@ bool MakeOwnScene(const AtlasTarget &target, Scene *scene, std::string *why) {
 bool MakeNotepad(Scene *scene, std::string *why) {
   std::vector<HWND> before;
   EnumWindows(ListNotepads, reinterpret_cast<LPARAM>(&before));
-  char system[MAX_PATH];
-  UINT length = GetSystemDirectoryA(system, sizeof system);
-  std::string program = std::string(system, length < sizeof system ? length : 0) + "\\notepad.exe";
+  wchar_t system[MAX_PATH];
+  UINT length = GetSystemDirectoryW(system, MAX_PATH);
+  std::string program = Utf8(std::wstring(system, length < MAX_PATH ? length : 0)) + "\\notepad.exe";
   PROCESS_INFORMATION process = {};
-  if (length == 0 || length >= sizeof system ||
-      !StartKeptProcess("\"" + program + "\"", &process)) {
+  if (length == 0 || length >= MAX_PATH || !StartKeptProcess("\"" + program + "\"", &process)) {
     *why = "could not start " + program + ": " + SystemMessage(GetLastError());
     return false;
   }
@@ -371,10 +370,13 @@ std::string WhatCoversScene(const Scene &scene, DWORD panelProcess) {
   DWORD pid = 0;
   if (root) GetWindowThreadProcessId(root, &pid);
   if (root == GetAncestor(scene.target, GA_ROOT) || pid == panelProcess) return "";
-  char name[256] = "";
-  if (root) GetClassNameA(root, name, sizeof name);
-  return root ? "another program's window covers it: \"" + TextOf(root) + "\" (class " + name + ")"
-              : "no window lies where it should be pinned";
+  if (!root) return "no window lies where it should be pinned";
+  wchar_t title[256] = L"", name[256] = L"";
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(root, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(title), SMTO_ABORTIFHUNG,
+                      kTextAnswerMs, &length);
+  GetClassNameW(root, name, 256);
+  return "another program's window covers it: \"" + Utf8(title) + "\" (class " + Utf8(name) + ")";
 }
 
 void StopAnswering(Scene *scene) {
