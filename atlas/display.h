@@ -23,9 +23,21 @@ struct DisplaySource {
 extern const DisplaySource kScreenDc;
 extern const DisplaySource kXDisplay;
 
-// The rectangle as the display shows it, kUnseen where it lies off the
-// screen; empty when the display could not be read.
+// The rectangle as the display shows it, kUnseen where it lies on no
+// monitor: beyond the virtual screen, or in a gap that monitors of
+// different sizes leave in it, which reads as black but shows nothing.
+// Empty when the display could not be read.
 AtlasPicture DisplayArea(const DisplaySource &source, RECT rc);
+
+// What the display shows of a top-level window as the window: its visible
+// frame, which on Windows 10 and 11 lies inside its window rectangle by the
+// invisible resize borders (DwmGetWindowAttribute's
+// DWMWA_EXTENDED_FRAME_BOUNDS, looked up at run time: there is no DWM
+// before Vista). The window rectangle where the system gives no frame (no
+// DWM, composition off, a child window) or one outside the rectangle.
+RECT VisibleFrame(HWND window, RECT windowRect);
+
+ScreenRect ScreenRectOf(RECT rc);
 
 // A shell command on the Unix side, which Wine lets a Windows program start
 // (only under Wine). The command holds no double quotes. Finishing waits up
