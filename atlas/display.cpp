@@ -97,7 +97,7 @@ std::vector<ScreenRect> MonitorRects(RECT virtualScreen) {
 
 ScreenRect ScreenRectOf(RECT rc) { return ScreenRect{rc.left, rc.top, rc.right, rc.bottom}; }
 
-RECT VisibleFrame(HWND window, RECT windowRect) {
+HRESULT ExtendedFrameBounds(HWND window, RECT *bounds) {
   typedef HRESULT(WINAPI * GetAttributeFn)(HWND, DWORD, PVOID, DWORD);
   // By its full path: a dwmapi.dll beside the program is not the system's.
   char system[MAX_PATH];
@@ -109,11 +109,17 @@ RECT VisibleFrame(HWND window, RECT windowRect) {
       dwm ? reinterpret_cast<GetAttributeFn>(reinterpret_cast<void (*)()>(
                 GetProcAddress(dwm, "DwmGetWindowAttribute")))
           : 0;
-  RECT frame, inside;
-  bool found = getAttribute &&
-               SUCCEEDED(getAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &frame, sizeof frame)) &&
-               IntersectRect(&inside, &frame, &windowRect) && EqualRect(&inside, &frame);
+  HRESULT result = getAttribute
+                       ? getAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, bounds, sizeof *bounds)
+                       : E_NOTIMPL;
   if (dwm) FreeLibrary(dwm);
+  return result;
+}
+
+RECT VisibleFrame(HWND window, RECT windowRect) {
+  RECT frame, inside;
+  bool found = SUCCEEDED(ExtendedFrameBounds(window, &frame)) &&
+               IntersectRect(&inside, &frame, &windowRect) && EqualRect(&inside, &frame);
   return found ? frame : windowRect;
 }
 

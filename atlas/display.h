@@ -29,12 +29,16 @@ extern const DisplaySource kXDisplay;
 // Empty when the display could not be read.
 AtlasPicture DisplayArea(const DisplaySource &source, RECT rc);
 
+// DwmGetWindowAttribute's DWMWA_EXTENDED_FRAME_BOUNDS of the window, looked
+// up at run time (there is no DWM before Vista): its result, E_NOTIMPL
+// where the call is missing.
+HRESULT ExtendedFrameBounds(HWND window, RECT *bounds);
+
 // What the display shows of a top-level window as the window: its visible
 // frame, which on Windows 10 and 11 lies inside its window rectangle by the
-// invisible resize borders (DwmGetWindowAttribute's
-// DWMWA_EXTENDED_FRAME_BOUNDS, looked up at run time: there is no DWM
-// before Vista). The window rectangle where the system gives no frame (no
-// DWM, composition off, a child window) or one outside the rectangle.
+// invisible resize borders (the extended frame bounds). The window
+// rectangle where the system gives no frame (no DWM, composition off, a
+// child window) or one that does not lie inside the rectangle.
 RECT VisibleFrame(HWND window, RECT windowRect);
 
 ScreenRect ScreenRectOf(RECT rc);
