@@ -41,6 +41,7 @@ HRESULT ExtendedFrameBounds(HWND window, RECT *bounds);
 // child window) or one that does not lie inside the rectangle.
 RECT VisibleFrame(HWND window, RECT windowRect);
 
+// A RECT as the atlas's pure arithmetic takes it.
 ScreenRect ScreenRectOf(RECT rc);
 
 // A shell command on the Unix side, which Wine lets a Windows program start

@@ -13,7 +13,7 @@ const COLORREF kWhite = RGB(0xff, 0xff, 0xff);
 const COLORREF kText = RGB(0x00, 0x00, 0x00);
 const COLORREF kDisplayFrame = RGB(0x1a, 0x23, 0x7e);
 const COLORREF kNoPictureFrame = RGB(0xc6, 0x28, 0x28);
-const COLORREF kNotMeasuredFrame = RGB(0xbd, 0xbd, 0xbd);
+const COLORREF kNotMeasuredFrame = RGB(0x6a, 0x1b, 0x9a);
 // What the verdict left out (off the screens, or outside the window's
 // visible frame): a grey checkerboard.
 const COLORREF kCheckLight = RGB(200, 200, 200);

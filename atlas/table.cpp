@@ -7,6 +7,9 @@ namespace {
 const char kColumnNames[] =
     "target\ttarget_title\tmethod\tmethod_title\trv\tms\tsize\tverdict\tmatch\tcolour\tnote";
 
+// The note of a cell not measured begins so, and why follows.
+const char kNotMeasuredNote[] = "not measured: ";
+
 // A cell's figures as both the table and the page write them.
 struct CellFigures {
   std::string ms, size, verdict, match, colour, note;
@@ -22,7 +25,7 @@ std::string MatchText(int percent) {
 // that the click blocked or the display was not read, and the visible frame
 // where only that was compared; "; " between them, "-" for none.
 std::string NoteText(const AtlasCell &cell) {
-  if (!cell.notMeasured.empty()) return "not measured: " + WhyNotMeasured(cell);
+  if (!cell.notMeasured.empty()) return kNotMeasuredNote + WhyNotMeasured(cell);
   std::string note = cell.blocked ? "blocked" : cell.displayRead ? "" : "display not read";
   std::string frame = VisibleFrameText(cell);
   if (!frame.empty()) note += (note.empty() ? "" : "; ") + frame;
@@ -179,9 +182,9 @@ std::vector<RecordedCell> ParseAtlasTsv(const std::string &text) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::vector<std::string> f = SplitAt(line, '\t');
     if ((!line.empty() && line[0] == '#') || f.size() < 8 || f[0] == "target") continue;
-    const std::string notMeasured = "not measured: ";
-    std::string why = f.size() > 10 && f[10].rfind(notMeasured, 0) == 0
-                          ? f[10].substr(notMeasured.size())
+    const size_t prefix = sizeof kNotMeasuredNote - 1;
+    std::string why = f.size() > 10 && f[10].compare(0, prefix, kNotMeasuredNote) == 0
+                          ? f[10].substr(prefix)
                           : std::string();
     cells.push_back(RecordedCell{f[0], f[2], f[4], f[7], why});
   }
