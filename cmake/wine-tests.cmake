@@ -32,7 +32,7 @@ set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp
   picture_view_in_process_test.cpp background_test.cpp colours_test.cpp soak_test.cpp
-  shut_down_test.cpp)
+  shut_down_test.cpp atlas_sheet_in_process_test.cpp)
 
 function(suites_of_files out)
   set(suites "")
@@ -63,8 +63,8 @@ target_link_options(wine_e2e PRIVATE ${TEST_LINK})
 add_dependencies(wine_e2e lumipane lumipane-atlas)
 
 add_executable(wine_in_process tests/wine/main.cpp tests/wine/in_process.cpp tests/wine/object_count.cpp
-               ${WINE_IN_PROCESS_SOURCES} resources/lumipane.rc)
-target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib)
+               ${WINE_IN_PROCESS_SOURCES} atlas/sheet.cpp resources/lumipane.rc)
+target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib ole32 windowscodecs uuid)
 target_include_directories(wine_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
 target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 
