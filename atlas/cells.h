@@ -28,15 +28,35 @@ struct AtlasCell {
   double ms = 0;                    // the time the click took
   bool blocked = false;             // the click had not returned when the target's process was ended
   int targetWidth = 0, targetHeight = 0;  // the target's window rectangle
+  int frameWidth = 0, frameHeight = 0;    // its visible frame, which alone is compared; 0x0 if not known
   bool present = false;             // the clipboard held a readable bitmap
   int width = 0, height = 0;        // and of this size
   bool displayRead = false;         // what the display showed could be read
-  std::string notMeasured;          // why the cell could not be measured, or ""
   Judgement judgement = {Verdict::kOther, 0, 0};
+  std::string notMeasured;          // "" when measured, else why not, in plain words
 };
 
 // The verdict's name, or "-" where there was no picture to judge.
 const char *VerdictText(const AtlasCell &cell);
+
+// "visible frame 286x213" where the cell was judged within a visible frame
+// smaller than the window rectangle (the invisible resize borders of
+// Windows 10 and 11 left out), else "".
+std::string VisibleFrameText(const AtlasCell &cell);
+
+// Why the cell was not measured, on one line (tabs and line ends become
+// spaces); "" where it was measured.
+std::string WhyNotMeasured(const AtlasCell &cell);
+
+// A rectangle of the screen, in screen pixels, right and bottom exclusive.
+struct ScreenRect {
+  int left, top, right, bottom;
+};
+
+// Leaves out of picture, which shows the screen's rectangle area, every
+// pixel that lies in none of the rectangles within: it becomes kUnseen, as
+// where the display showed nothing.
+void LeaveOutBeyond(AtlasPicture *picture, ScreenRect area, const std::vector<ScreenRect> &within);
 
 // The system an atlas was made on, as it heads every file the atlas writes.
 struct AtlasSystem {

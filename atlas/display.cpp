@@ -1,5 +1,7 @@
 #include "atlas/display.h"
 
+#include <dwmapi.h>
+
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -77,7 +79,49 @@ bool ReadXDisplay(RECT rc, AtlasPicture *picture) {
   return read;
 }
 
+BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT rc, LPARAM monitors) {
+  reinterpret_cast<std::vector<ScreenRect> *>(monitors)->push_back(ScreenRectOf(*rc));
+  return TRUE;
+}
+
+// Each monitor's rectangle; the virtual screen's where none can be listed.
+std::vector<ScreenRect> MonitorRects(RECT virtualScreen) {
+  std::vector<ScreenRect> monitors;
+  if (!EnumDisplayMonitors(0, 0, AddMonitor, reinterpret_cast<LPARAM>(&monitors)) ||
+      monitors.empty())
+    monitors.assign(1, ScreenRectOf(virtualScreen));
+  return monitors;
+}
+
 }  // namespace
+
+ScreenRect ScreenRectOf(RECT rc) { return ScreenRect{rc.left, rc.top, rc.right, rc.bottom}; }
+
+HRESULT ExtendedFrameBounds(HWND window, RECT *bounds) {
+  typedef HRESULT(WINAPI * GetAttributeFn)(HWND, DWORD, PVOID, DWORD);
+  // By its full path: a dwmapi.dll beside the program is not the system's.
+  char system[MAX_PATH];
+  UINT length = GetSystemDirectoryA(system, MAX_PATH);
+  HMODULE dwm = length > 0 && length < MAX_PATH
+                    ? LoadLibraryA((std::string(system) + "\\dwmapi.dll").c_str())
+                    : 0;
+  GetAttributeFn getAttribute =
+      dwm ? reinterpret_cast<GetAttributeFn>(reinterpret_cast<void (*)()>(
+                GetProcAddress(dwm, "DwmGetWindowAttribute")))
+          : 0;
+  HRESULT result = getAttribute
+                       ? getAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, bounds, sizeof *bounds)
+                       : E_NOTIMPL;
+  if (dwm) FreeLibrary(dwm);
+  return result;
+}
+
+RECT VisibleFrame(HWND window, RECT windowRect) {
+  RECT frame, inside;
+  bool found = SUCCEEDED(ExtendedFrameBounds(window, &frame)) &&
+               IntersectRect(&inside, &frame, &windowRect) && EqualRect(&inside, &frame);
+  return found ? frame : windowRect;
+}
 
 const DisplaySource kScreenDc = {"screen DC", ReadScreenDc};
 const DisplaySource kXDisplay = {"X display", ReadXDisplay};
@@ -167,6 +211,7 @@ AtlasPicture DisplayArea(const DisplaySource &source, RECT rc) {
     for (int x = 0; x < part.width; ++x)
       whole.pixels[static_cast<size_t>(seen.top - rc.top + y) * whole.width + seen.left - rc.left + x] =
           part.pixels[static_cast<size_t>(y) * part.width + x];
+  LeaveOutBeyond(&whole, ScreenRectOf(rc), MonitorRects(screen));
   return whole;
 }
 

@@ -23,9 +23,26 @@ struct DisplaySource {
 extern const DisplaySource kScreenDc;
 extern const DisplaySource kXDisplay;
 
-// The rectangle as the display shows it, kUnseen where it lies off the
-// screen; empty when the display could not be read.
+// The rectangle as the display shows it, kUnseen where it lies on no
+// monitor: beyond the virtual screen, or in a gap that monitors of
+// different sizes leave in it, which reads as black but shows nothing.
+// Empty when the display could not be read.
 AtlasPicture DisplayArea(const DisplaySource &source, RECT rc);
+
+// DwmGetWindowAttribute's DWMWA_EXTENDED_FRAME_BOUNDS of the window, looked
+// up at run time (there is no DWM before Vista): its result, E_NOTIMPL
+// where the call is missing.
+HRESULT ExtendedFrameBounds(HWND window, RECT *bounds);
+
+// What the display shows of a top-level window as the window: its visible
+// frame, which on Windows 10 and 11 lies inside its window rectangle by the
+// invisible resize borders (the extended frame bounds). The window
+// rectangle where the system gives no frame (no DWM, composition off, a
+// child window) or one that does not lie inside the rectangle.
+RECT VisibleFrame(HWND window, RECT windowRect);
+
+// A RECT as the atlas's pure arithmetic takes it.
+ScreenRect ScreenRectOf(RECT rc);
 
 // A shell command on the Unix side, which Wine lets a Windows program start
 // (only under Wine). The command holds no double quotes. Finishing waits up

@@ -76,17 +76,23 @@ AtlasCell NewCell(const AtlasTarget &target, const AtlasMethod &method) {
 
 // One click on the method's button with the scene pinned. A click that
 // blocks is freed by ending the scene's process, which the next cell then
-// makes anew. False when the target was gone before the click.
+// makes anew. The verdict compares only the target's visible frame: what
+// the display shows in invisible resize borders is what lies behind them.
+// False when the target was gone before the click.
 bool MeasureCell(const PanelLink &panel, Scene *scene, const AtlasMethod &method,
                  const DisplaySource &source, AtlasCell *cell, AtlasPicture *display,
                  AtlasPicture *capture) {
   RECT rc;
   if (!GetWindowRect(scene->target, &rc)) return false;
+  RECT frame = VisibleFrame(scene->target, rc);
   cell->targetWidth = rc.right - rc.left;
   cell->targetHeight = rc.bottom - rc.top;
+  cell->frameWidth = frame.right - frame.left;
+  cell->frameHeight = frame.bottom - frame.top;
   EmptyTheClipboard();
   *display = SettledDisplay(source, rc);
   cell->displayRead = !display->empty();
+  LeaveOutBeyond(display, ScreenRectOf(rc), {ScreenRectOf(frame)});
 
   DWORD sequence = GetClipboardSequenceNumber();
   LARGE_INTEGER start;

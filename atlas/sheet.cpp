@@ -14,7 +14,9 @@ const COLORREF kWhite = RGB(0xff, 0xff, 0xff);
 const COLORREF kText = RGB(0x00, 0x00, 0x00);
 const COLORREF kDisplayFrame = RGB(0x1a, 0x23, 0x7e);
 const COLORREF kNoPictureFrame = RGB(0xc6, 0x28, 0x28);
-// Where the display showed nothing (off the screen): a grey checkerboard.
+const COLORREF kNotMeasuredFrame = RGB(0x6a, 0x1b, 0x9a);
+// What the verdict left out (off the screens, or outside the window's
+// visible frame): a grey checkerboard.
 const COLORREF kCheckLight = RGB(200, 200, 200);
 const COLORREF kCheckDark = RGB(150, 150, 150);
 const int kCheckSquare = 8;
@@ -30,8 +32,6 @@ const VerdictColour kVerdictColours[] = {
 };
 
 const char kDisplayColumnTitle[] = "display";
-const char kNoDisplay[] = "not read";
-const char kNoPicture[] = "no picture";
 
 // The sheet's pixels: top-down rows of 32-bit 0x00RRGGBB values, as GDI
 // draws them into a DIB section.
@@ -56,6 +56,7 @@ RECT ToRect(SheetRect r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 BITMAPINFO TopDownInfo(SheetSize size) { return TopDownBitmapInfo(SIZE{size.width, size.height}, 32); }
 
 COLORREF FrameColour(const AtlasCell &cell) {
+  if (!cell.notMeasured.empty()) return kNotMeasuredFrame;
   if (std::string(VerdictText(cell)) != "-")
     for (const VerdictColour &v : kVerdictColours)
       if (v.verdict == cell.judgement.verdict) return v.colour;
@@ -90,7 +91,8 @@ void Write(HDC dc, HFONT font, COLORREF colour, SheetRect where, const std::stri
 }
 
 // Text wrapped at words, centred both ways in where (cut at its edges).
-void WriteCentredBlock(HDC dc, HFONT font, SheetRect where, const std::string &utf8) {
+void WriteCentredBlock(HDC dc, HFONT font, COLORREF colour, SheetRect where,
+                       const std::string &utf8) {
   std::wstring text = Widen(utf8);
   RECT needed = ToRect(where);
   HGDIOBJ previousFont = SelectObject(dc, font);
@@ -99,7 +101,7 @@ void WriteCentredBlock(HDC dc, HFONT font, SheetRect where, const std::string &u
   SelectObject(dc, previousFont);
   int spare = (where.bottom - where.top) - (needed.bottom - needed.top);
   if (spare > 0) where.top += spare / 2;
-  Write(dc, font, kText, where, utf8, DT_WORDBREAK | DT_EDITCONTROL | DT_CENTER);
+  Write(dc, font, colour, where, utf8, DT_WORDBREAK | DT_EDITCONTROL | DT_CENTER);
 }
 
 bool Drawable(const AtlasPicture *picture) {
@@ -139,10 +141,11 @@ void DrawPicture(HDC dc, SheetRect where, const AtlasPicture &picture) {
                 picture.height, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-// One cell: the framed box with the picture, or the word for its absence in
-// the frame's colour, and the caption under it.
+// One cell: the framed box with the picture, or the words for its absence
+// in the frame's colour, and the caption under it.
 void DrawCell(const Sheet &sheet, int row, int column, const AtlasPicture *picture,
-              COLORREF frameColour, const char *absent, const std::vector<std::string> &caption) {
+              COLORREF frameColour, const std::string &absent,
+              const std::vector<std::string> &caption) {
   SheetRect frame = sheet.layout.Frame(row, column);
   SheetRect box = {frame.left + kFrameWidth, frame.top + kFrameWidth, frame.right - kFrameWidth,
                    frame.bottom - kFrameWidth};
@@ -153,8 +156,7 @@ void DrawCell(const Sheet &sheet, int row, int column, const AtlasPicture *pictu
                 sheet.layout.Picture(row, column, SheetSize{picture->width, picture->height}),
                 *picture);
   else
-    Write(sheet.dc, sheet.fonts.header, frameColour, box, absent,
-          DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    WriteCentredBlock(sheet.dc, sheet.fonts.header, frameColour, box, absent);
 
   SheetRect lines = sheet.layout.Caption(row, column);
   for (size_t i = 0; i < caption.size() && i < static_cast<size_t>(kCaptionLines); ++i) {
@@ -171,14 +173,15 @@ const AtlasPicture *PictureAt(const std::vector<AtlasPicture> &pictures, size_t 
 
 // A target's row: what the display showed, then each method's capture.
 void DrawRow(const Sheet &sheet, const SheetInput &input, int row, size_t first, size_t end) {
+  const AtlasCell &firstCell = input.cells[first];
   DrawCell(sheet, row, 0, PictureAt(input.displays, static_cast<size_t>(row)), kDisplayFrame,
-           kNoDisplay, DisplayCaption(input.cells[first].targetTitle));
+           AbsentText(firstCell, 0), DisplayCaption(firstCell));
   for (int column = 1; column < sheet.layout.columns; ++column) {
     size_t index = first + static_cast<size_t>(column - 1);
     if (index >= end) break;
     const AtlasCell &cell = input.cells[index];
-    DrawCell(sheet, row, column, PictureAt(input.captures, index), FrameColour(cell), kNoPicture,
-             MethodCaption(cell));
+    DrawCell(sheet, row, column, PictureAt(input.captures, index), FrameColour(cell),
+             AbsentText(cell, column), MethodCaption(cell));
   }
 }
 
@@ -188,7 +191,7 @@ void DrawSheet(const Sheet &sheet, const SheetInput &input, const std::vector<si
   Write(sheet.dc, sheet.fonts.title, kText, sheet.layout.Title(), input.title,
         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
   for (int column = 0; column < sheet.layout.columns; ++column)
-    WriteCentredBlock(sheet.dc, sheet.fonts.header, sheet.layout.Header(column),
+    WriteCentredBlock(sheet.dc, sheet.fonts.header, kText, sheet.layout.Header(column),
                       column == 0 ? kDisplayColumnTitle
                                   : input.cells[static_cast<size_t>(column - 1)].methodTitle);
   for (size_t row = 0; row < starts.size(); ++row)

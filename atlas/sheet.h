@@ -11,8 +11,10 @@
 struct SheetInput {
   std::string title;                   // "Wine 10.0, 64-bit: what each capture method gives"
   std::vector<AtlasCell> cells;        // target by target, each target's methods in one order
-  std::vector<AtlasPicture> displays;  // per target, in the cells' order; empty if not read
-  std::vector<AtlasPicture> captures;  // per cell; empty where there was no picture
+  std::vector<AtlasPicture> displays;  // per target, in the cells' order; empty if not read or
+                                       // not measured
+  std::vector<AtlasPicture> captures;  // per cell; empty where there was no picture or no
+                                       // measurement
 };
 
 // Writes stem + ".png", or stem + ".bmp" where no PNG encoder is found;

@@ -106,7 +106,8 @@ std::vector<size_t> RowStarts(const std::vector<AtlasCell> &cells) {
   return starts;
 }
 
-std::vector<std::string> DisplayCaption(const std::string &targetTitle) {
+std::vector<std::string> DisplayCaption(const AtlasCell &cell) {
+  const std::string &targetTitle = cell.targetTitle;
   std::vector<std::string> lines;
   size_t from = 0;
   for (;;) {
@@ -119,10 +120,17 @@ std::vector<std::string> DisplayCaption(const std::string &targetTitle) {
     lines.push_back(targetTitle.substr(from, comma - from));
     from = comma + 2;
   }
-  lines.push_back("(what the display showed)");
+  std::string frame = VisibleFrameText(cell);
+  lines.push_back(frame.empty() ? "(what the display showed)" : "(shown, " + frame + ")");
   return lines;
 }
 
 std::vector<std::string> MethodCaption(const AtlasCell &cell) {
+  if (!cell.notMeasured.empty()) return {"not measured"};
   return {VerdictLine(cell), TimingLine(cell), SizeLine(cell)};
+}
+
+std::string AbsentText(const AtlasCell &cell, int column) {
+  if (cell.notMeasured.empty()) return column == 0 ? "not read" : "no picture";
+  return column == 0 ? "not measured" : WhyNotMeasured(cell);
 }

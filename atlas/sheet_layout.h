@@ -54,12 +54,20 @@ SheetSize FitInside(SheetSize picture, SheetSize box);
 // run of cells of one target.
 std::vector<size_t> RowStarts(const std::vector<AtlasCell> &cells);
 
-// The caption under what the display showed: the target's title split at
-// ", ", then "(what the display showed)"; at most kCaptionLines lines, the
-// title's last parts kept together on its last line.
-std::vector<std::string> DisplayCaption(const std::string &targetTitle);
+// The caption under what the display showed, from the row's first cell:
+// the target's title split at ", ", then "(what the display showed)", or
+// "(shown, visible frame 286x213)" where only the visible frame was
+// compared (the rest is drawn as left out); at most kCaptionLines lines,
+// the title's last parts kept together on its last line.
+std::vector<std::string> DisplayCaption(const AtlasCell &cell);
 
 // The caption under a method's capture, UTF-8: its verdict and match ("same
 // 97%", "blank 0% (000000)", "no picture", "blocked; no picture"), its
-// result and time ("rv 1 · 2.5 ms"), and its size against the target's.
+// result and time ("rv 1 · 2.5 ms"), and its size against the target's;
+// only "not measured" for a cell that was not.
 std::vector<std::string> MethodCaption(const AtlasCell &cell);
+
+// What a box without a picture says, in column (0: what the display showed,
+// of the row's first cell): "not read" or "no picture", or for a cell not
+// measured "not measured" in the display's box and why in the method's.
+std::string AbsentText(const AtlasCell &cell, int column);

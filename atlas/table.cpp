@@ -7,6 +7,9 @@ namespace {
 const char kColumnNames[] =
     "target\ttarget_title\tmethod\tmethod_title\trv\tms\tsize\tverdict\tmatch\tcolour\tnote";
 
+// The note of a cell not measured begins so, and why follows.
+const char kNotMeasuredNote[] = "not measured: ";
+
 // A cell's figures as both the table and the page write them.
 struct CellFigures {
   std::string ms, size, verdict, match, colour, note;
@@ -18,13 +21,24 @@ std::string MatchText(int percent) {
   return text;
 }
 
-const char *NoteText(const AtlasCell &cell) {
-  if (cell.blocked) return "blocked";
-  return cell.displayRead ? "-" : "display not read";
+// What the other figures do not say: why the cell was not measured, or
+// that the click blocked or the display was not read, and the visible frame
+// where only that was compared; "; " between them, "-" for none.
+std::string NoteText(const AtlasCell &cell) {
+  if (!cell.notMeasured.empty()) return kNotMeasuredNote + WhyNotMeasured(cell);
+  std::string note = cell.blocked ? "blocked" : cell.displayRead ? "" : "display not read";
+  std::string frame = VisibleFrameText(cell);
+  if (!frame.empty()) note += (note.empty() ? "" : "; ") + frame;
+  return note.empty() ? "-" : note;
 }
 
 CellFigures FiguresOf(const AtlasCell &cell) {
   CellFigures f;
+  if (!cell.notMeasured.empty()) {
+    f.ms = f.size = f.verdict = f.match = f.colour = "-";
+    f.note = NoteText(cell);
+    return f;
+  }
   f.ms = MillisecondsText(cell.ms);
   f.size = cell.present ? SizeText(cell.width, cell.height) : "-";
   f.verdict = VerdictText(cell);
@@ -38,8 +52,9 @@ CellFigures FiguresOf(const AtlasCell &cell) {
 
 std::string TsvLine(const AtlasCell &cell) {
   CellFigures f = FiguresOf(cell);
+  std::string rv = cell.notMeasured.empty() ? cell.rv : "-";
   const std::string fields[] = {
-      cell.target, cell.targetTitle, cell.method, cell.methodTitle, cell.rv, f.ms,
+      cell.target, cell.targetTitle, cell.method, cell.methodTitle, rv,     f.ms,
       f.size,      f.verdict,        f.match,     f.colour,         f.note};
   std::string line;
   for (const std::string &field : fields) line += (line.empty() ? "" : "\t") + field;
@@ -56,16 +71,20 @@ std::string Escaped(const std::string &text) {
   return out;
 }
 
-// "**blank** 0% (000000)<br>rv 0 · 300x220 · 6.0 ms", as the two systems'
-// page (scripts/atlas-table.awk) words a cell.
+// "**blank** 0% (000000)<br>rv 0 · 300x220 · 6.0 ms", then "<br>visible
+// frame 286x213" where only that was compared; or "not measured: <why>".
+// As the two systems' page (scripts/atlas-table.awk) words a cell.
 std::string MarkdownCellText(const AtlasCell &cell) {
   CellFigures f = FiguresOf(cell);
+  if (!cell.notMeasured.empty()) return Escaped(f.note);
   std::string text;
   if (f.verdict == "-")
-    text = f.note == "blocked" ? "blocked, no picture" : "no picture";
+    text = cell.blocked ? "blocked, no picture" : "no picture";
   else
     text = "**" + f.verdict + "** " + f.match + (f.colour != "-" ? " (" + f.colour + ")" : "");
   text += "<br>rv " + cell.rv + (f.size != "-" ? " · " + f.size : "") + " · " + f.ms + " ms";
+  std::string frame = VisibleFrameText(cell);
+  if (!frame.empty()) text += "<br>" + frame;
   return Escaped(text);
 }
 
@@ -122,7 +141,11 @@ std::string Introduction(const AtlasSystem &system) {
          std::to_string(kBlankPercent) +
          " %\nof the picture) or **other** (other content); then the call's result as the\n"
          "panel's report shows it (`rv`), the size of the picture on the clipboard and\n"
-         "the time the click took. What the display showed was read from the " +
+         "the time the click took. Only what the window shows on the screen is compared:\n"
+         "where it lies partly off the screens, the part on them; where its visible frame\n"
+         "is smaller than its rectangle (the invisible resize borders of Windows 10 and\n"
+         "11), the visible frame, whose size the cell then gives. What the display showed\n"
+         "was read from the " +
          system.display + ".\n";
 }
 
@@ -159,7 +182,11 @@ std::vector<RecordedCell> ParseAtlasTsv(const std::string &text) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::vector<std::string> f = SplitAt(line, '\t');
     if ((!line.empty() && line[0] == '#') || f.size() < 8 || f[0] == "target") continue;
-    cells.push_back(RecordedCell{f[0], f[2], f[4], f[7]});
+    const size_t prefix = sizeof kNotMeasuredNote - 1;
+    std::string why = f.size() > 10 && f[10].compare(0, prefix, kNotMeasuredNote) == 0
+                          ? f[10].substr(prefix)
+                          : std::string();
+    cells.push_back(RecordedCell{f[0], f[2], f[4], f[7], why});
   }
   return cells;
 }

@@ -7,13 +7,18 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 set(TEST_LINK -static -static-libgcc -static-libstdc++)
 
+# The atlas program's computations that need no window system: its display
+# reader's among them, and the reader of its figures.
+add_library(atlas_portable STATIC ${ATLAS_PORTABLE_SOURCES})
+target_include_directories(atlas_portable PUBLIC ${CMAKE_SOURCE_DIR})
+
 # The harness reads the display, waits and finds its own files with the atlas
 # program's code.
 add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp
             tests/wine/files.cpp tests/wine/hand.cpp tests/wine/walk_windows.cpp
             atlas/display.cpp atlas/desktop.cpp atlas/watch.cpp atlas/errors.cpp)
 target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(wine_harness PUBLIC gtest user32 gdi32 kernel32 shell32 comctl32)
+target_link_libraries(wine_harness PUBLIC gtest atlas_portable user32 gdi32 kernel32 shell32 comctl32)
 
 # One suite per file, the file named after the suite: ring_test.cpp holds
 # Ring, picture_view_in_process_test.cpp holds PictureViewInProcess. The
@@ -27,7 +32,7 @@ set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp
   picture_view_in_process_test.cpp background_test.cpp colours_test.cpp soak_test.cpp
-  shut_down_test.cpp)
+  shut_down_test.cpp atlas_sheet_in_process_test.cpp)
 
 function(suites_of_files out)
   set(suites "")
@@ -50,15 +55,16 @@ suites_of_files(WINE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SOURCES})
 list(TRANSFORM WINE_E2E_SOURCES PREPEND tests/wine/)
 list(TRANSFORM WINE_IN_PROCESS_SOURCES PREPEND tests/wine/)
 
-# The end-to-end tests read the atlas program's figures with its own reader.
-add_executable(wine_e2e tests/wine/main.cpp ${WINE_E2E_SOURCES} ${ATLAS_PORTABLE_SOURCES})
+# The end-to-end tests read the atlas program's figures with its own reader,
+# which comes with the harness.
+add_executable(wine_e2e tests/wine/main.cpp ${WINE_E2E_SOURCES})
 target_link_libraries(wine_e2e PRIVATE wine_harness version)
 target_link_options(wine_e2e PRIVATE ${TEST_LINK})
 add_dependencies(wine_e2e lumipane lumipane-atlas)
 
 add_executable(wine_in_process tests/wine/main.cpp tests/wine/in_process.cpp tests/wine/object_count.cpp
-               ${WINE_IN_PROCESS_SOURCES} resources/lumipane.rc)
-target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib)
+               ${WINE_IN_PROCESS_SOURCES} atlas/sheet.cpp resources/lumipane.rc)
+target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib ole32 windowscodecs uuid)
 target_include_directories(wine_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
 target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 

@@ -1,14 +1,24 @@
 # The tables and the differences of scripts/atlas-table.sh, from the two
 # systems' figures (tab-separated, one cell a line):
 #   awk -F'\t' -f scripts/atlas-table.awk FIRST.tsv SECOND.tsv
+  # The note's remarks: "blocked" or "display not read", then "visible frame
+  # WxH" where only that was compared, "; " between them; or "not measured:
+  # <why>" alone.
+  function notMeasured(note) { return note ~ /^not measured: / }
+  function blocked(note) { return note ~ /^blocked(;|$)/ }
+  function frameOf(note) { return match(note, /visible frame [0-9]+x[0-9]+/) ? substr(note, RSTART, RLENGTH) : "" }
+  function escaped(text) { gsub(/\|/, "\\|", text); return text }
   function cellText(f,   s) {
-    if (f["verdict"] == "-") s = f["note"] == "blocked" ? "blocked, no picture" : "no picture"
+    if (notMeasured(f["note"])) return escaped(f["note"])
+    if (f["verdict"] == "-") s = blocked(f["note"]) ? "blocked, no picture" : "no picture"
     else s = "**" f["verdict"] "** " f["match"] (f["colour"] != "-" ? " (" f["colour"] ")" : "")
-    return s "<br>rv " f["rv"] (f["size"] != "-" ? " · " f["size"] : "") " · " f["ms"] " ms"
+    s = s "<br>rv " f["rv"] (f["size"] != "-" ? " · " f["size"] : "") " · " f["ms"] " ms"
+    return s (frameOf(f["note"]) != "" ? "<br>" frameOf(f["note"]) : "")
   }
   function said(sys, key,   s) {
+    if (notMeasured(note[sys, key])) return "no measurement (" substr(note[sys, key], 15) ")"
     s = "rv " rv[sys, key]
-    if (verdict[sys, key] == "-") return s ", " (note[sys, key] == "blocked" ? "blocked until the window's process ended, " : "") "no picture"
+    if (verdict[sys, key] == "-") return s ", " (blocked(note[sys, key]) ? "blocked until the window's process ended, " : "") "no picture"
     return s ", " verdict[sys, key] (colour[sys, key] != "-" ? " (" colour[sys, key] ")" : "") " " share[sys, key]
   }
   FNR == 1 {

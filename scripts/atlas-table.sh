@@ -21,8 +21,15 @@ match: **same** (at least 95 %), **blank** (one colour, named, over at
 least 98 % of the picture) or **other** (other content: what covered the
 window, the window without its layering, or some of each); then the call's
 result as the report shows it (`rv`), the size of the picture on the
-clipboard and the time the click took. Where a window lies partly off the
-screen, only what the display showed is compared.
+clipboard and the time the click took. Only what the window shows on the
+screen is compared: where it lies partly off the screens (or in a gap that
+monitors of different sizes leave), only the part on them; where its
+visible frame is smaller than its window rectangle (the invisible resize
+borders of Windows 10 and 11), only the visible frame, whose size the cell
+then gives. In the picture, what was left out is drawn as a grey
+checkerboard. A window that could not be measured (it did not show, or
+another program's window covered it) is recorded as not measured, with
+why.
 
 The windows are the atlas program's own, each made by a process of its own
 (the first eight, the eighth having stopped answering messages for more

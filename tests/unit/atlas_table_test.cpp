@@ -152,6 +152,81 @@ TEST(AtlasTsv, ReadsTheRecordedAtlas) {
   EXPECT_EQ(read.back().method, "alphaprintwindow");
 }
 
+// Cells the Wine atlases cannot hold: judged within a visible frame smaller
+// than the window rectangle, and not measured at all.
+struct RemarkCase {
+  const char *what;
+  AtlasCell cell;
+  const char *line, *markdown;
+};
+
+std::vector<RemarkCase> RemarkCases() {
+  AtlasCell framed = Made({"pattern", "top-level window", "bitblt", "BitBlt", "1", 2.0, false, true,
+                           true, Verdict::kSame, 99, 0});
+  framed.frameWidth = 286;
+  framed.frameHeight = 213;
+  AtlasCell blocked = Made({"hung", "another process, not answering", "printwindow", "PrintWindow",
+                            "-", 3003.2, true, false, true, Verdict::kOther, 0, 0});
+  blocked.frameWidth = 286;
+  blocked.frameHeight = 220;
+  AtlasCell whole = framed;  // a frame as large as the rectangle is not named
+  whole.frameWidth = 300;
+  whole.frameHeight = 220;
+  AtlasCell covered = Made({"alpha", "SetLayeredWindowAttributes, alpha 160", "bitblt", "BitBlt",
+                            "", 0, false, false, false, Verdict::kOther, 0, 0});
+  covered.notMeasured = "a window of another program (\"Calc | x\")\tcovers\r\nit";
+  AtlasCell judgedAnyway = framed;  // what a not-measured cell holds else is not shown
+  judgedAnyway.notMeasured = "its window did not show";
+  return {
+      {"judged within a smaller visible frame", framed,
+       "pattern\ttop-level window\tbitblt\tBitBlt\t1\t2.0\t300x220\tsame\t99%\t-"
+       "\tvisible frame 286x213",
+       "**same** 99%<br>rv 1 · 300x220 · 2.0 ms<br>visible frame 286x213"},
+      {"blocked, with a visible frame narrower only", blocked,
+       "hung\tanother process, not answering\tprintwindow\tPrintWindow\t-\t3003.2\t-\t-\t-\t-"
+       "\tblocked; visible frame 286x220",
+       "blocked, no picture<br>rv - · 3003.2 ms<br>visible frame 286x220"},
+      {"a visible frame as large as the rectangle", whole,
+       "pattern\ttop-level window\tbitblt\tBitBlt\t1\t2.0\t300x220\tsame\t99%\t-\t-",
+       "**same** 99%<br>rv 1 · 300x220 · 2.0 ms"},
+      {"not measured, its why on one line", covered,
+       "alpha\tSetLayeredWindowAttributes, alpha 160\tbitblt\tBitBlt\t-\t-\t-\t-\t-\t-"
+       "\tnot measured: a window of another program (\"Calc | x\") covers  it",
+       "not measured: a window of another program (\"Calc \\| x\") covers  it"},
+      {"not measured, whatever else the cell holds", judgedAnyway,
+       "pattern\ttop-level window\tbitblt\tBitBlt\t-\t-\t-\t-\t-\t-"
+       "\tnot measured: its window did not show",
+       "not measured: its window did not show"},
+  };
+}
+
+// The cell of a page of one cell.
+std::string MarkdownCell(const AtlasCell &cell) {
+  std::vector<std::string> lines = Lines(AtlasMarkdown(kWine8, {cell}, "atlas.png"));
+  const std::string row = "| " + cell.targetTitle + " | ";
+  for (const std::string &line : lines)
+    if (line.rfind(row, 0) == 0) return line.substr(row.size(), line.size() - row.size() - 2);
+  return "";
+}
+
+TEST(AtlasTsv, NamesANarrowerVisibleFrameAndACellNotMeasured) {
+  for (const RemarkCase &c : RemarkCases()) {
+    std::vector<std::string> lines = Lines(AtlasTsv(kWine8, {c.cell}));
+    ASSERT_EQ(lines.size(), 3u) << c.what;
+    EXPECT_EQ(lines[2], c.line) << c.what;
+    EXPECT_EQ(MarkdownCell(c.cell), c.markdown) << c.what;
+    std::vector<RecordedCell> read = ParseAtlasTsv(lines[2]);
+    ASSERT_EQ(read.size(), 1u) << c.what;
+    EXPECT_EQ(read[0].verdict, VerdictText(c.cell)) << c.what;
+    EXPECT_EQ(read[0].notMeasured.empty(), c.cell.notMeasured.empty()) << c.what;
+  }
+  std::vector<RecordedCell> read = ParseAtlasTsv(AtlasTsv(kWine8, {RemarkCases()[3].cell}));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].notMeasured, "a window of another program (\"Calc | x\") covers  it");
+  EXPECT_EQ(read[0].rv, "-");
+  EXPECT_EQ(read[0].verdict, "-");
+}
+
 TEST(AtlasMarkdown, HasARowPerTargetAndAColumnPerMethod) {
   const Cell kCells[] = {
       {"pattern", "top-level window", "bitblt", "BitBlt", "1", 13.1, false, true, true,

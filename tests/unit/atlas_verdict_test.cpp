@@ -1,8 +1,10 @@
 // The capture atlas's verdict: a capture against what the display showed.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "atlas/cells.h"
 #include "atlas/verdict.h"
 
 namespace {
@@ -115,6 +117,85 @@ TEST(AtlasVerdict, PixelsOffTheScreenAreLeftOut) {
   EXPECT_EQ(Judge(capture.view(), display.view()).verdict, Verdict::kBlank);
   Picture nothingSeen(20, 10, kUnseen);
   EXPECT_EQ(Judge(pattern.view(), nothingSeen.view()).verdict, Verdict::kOther);
+}
+
+// The picture as the atlas keeps it, for LeaveOutBeyond.
+AtlasPicture Kept(const Picture &p) {
+  AtlasPicture kept;
+  kept.width = p.width;
+  kept.height = p.height;
+  kept.pixels = p.pixels;
+  return kept;
+}
+
+// Rows of '#' where a pixel is seen and '.' where it is left out.
+std::vector<std::string> SeenRows(const AtlasPicture &p) {
+  std::vector<std::string> rows(static_cast<size_t>(p.height), std::string(static_cast<size_t>(p.width), '#'));
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (p.pixels[static_cast<size_t>(y * p.width + x)] == kUnseen) rows[y][x] = '.';
+  return rows;
+}
+
+// Monitors of different sizes: an 8 x 6 one and a 4 x 3 one to its right,
+// which leaves a gap under the smaller one. A rectangle over both and past
+// the right edge keeps only what lies on a monitor, whatever it held.
+TEST(AtlasVerdict, PixelsOnNoMonitorAreLeftOut) {
+  const std::vector<ScreenRect> monitors = {{0, 0, 8, 6}, {8, 0, 12, 3}};
+  AtlasPicture display = Kept(Picture(8, 4, kBlack));
+  LeaveOutBeyond(&display, ScreenRect{6, 1, 14, 5}, monitors);
+  const std::vector<std::string> expected = {"######..", "######..", "##......", "##......"};
+  EXPECT_EQ(SeenRows(display), expected);
+  EXPECT_EQ(display.pixels[0], kBlack);  // what was seen stays as it was
+
+  // A window whose right half lies over the gap, read there as black: the
+  // capture of the window's own content is the same picture.
+  Picture pattern;
+  AtlasPicture overGap = Kept(pattern.Covered(10, kBlack));
+  EXPECT_EQ(Judge(pattern.view(), overGap.view()).verdict, Verdict::kOther);
+  LeaveOutBeyond(&overGap, ScreenRect{90, 0, 110, 10}, {{0, 0, 100, 20}, {100, 10, 200, 30}});
+  Judgement j = Judge(pattern.view(), overGap.view());
+  EXPECT_EQ(j.verdict, Verdict::kSame);
+  EXPECT_EQ(j.matchPercent, 100);
+  AtlasPicture nowhere = Kept(pattern);
+  LeaveOutBeyond(&nowhere, ScreenRect{0, 0, 20, 10}, {});
+  EXPECT_EQ(Judge(pattern.view(), nowhere.view()).verdict, Verdict::kOther);
+}
+
+// A framed window on Windows 10 and 11: its rectangle holds invisible
+// resize borders, 2 pixels here on the left, right and bottom, where the
+// display shows the desktop behind and a capture the frame or black. Only
+// the visible frame is judged; the capture itself is left whole.
+TEST(AtlasVerdict, OnlyTheVisibleFrameIsCompared) {
+  const ScreenRect window = {100, 50, 120, 60}, frame = {102, 50, 118, 58};
+  Picture shown;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x)
+      if (x < 2 || x >= 18 || y >= 8) shown.at(x, y) = kDesktop;
+  Picture inBorders = shown;  // the pattern inside, black in the borders
+  for (uint32_t &p : inBorders.pixels) p = p == kDesktop ? kBlack : p;
+  Picture covered = inBorders.Covered(10, kGrey);
+  struct FrameCase {
+    const char *what;
+    Picture capture;
+    Verdict whole, framed;
+    int framedPercent;
+  } cases[] = {
+      {"the window's content, black in the borders", inBorders, Verdict::kOther, Verdict::kSame, 100},
+      {"black all over", Picture(20, 10, kBlack), Verdict::kBlank, Verdict::kBlank, 0},
+      {"the cover over the right half", covered, Verdict::kOther, Verdict::kOther, 50},
+  };
+  AtlasPicture display = Kept(shown);
+  LeaveOutBeyond(&display, window, {frame});
+  std::vector<std::string> expected(8, "..################..");
+  expected.resize(10, "....................");
+  EXPECT_EQ(SeenRows(display), expected);
+  for (const FrameCase &c : cases) {
+    EXPECT_EQ(Judge(c.capture.view(), shown.view()).verdict, c.whole) << c.what;
+    Judgement j = Judge(c.capture.view(), display.view());
+    EXPECT_EQ(j.verdict, c.framed) << c.what;
+    EXPECT_EQ(j.matchPercent, c.framedPercent) << c.what;
+  }
 }
 
 // A capture smaller than the window: what it lacks is not alike.

@@ -174,9 +174,26 @@ TEST(DisplayCaption, TheTitleSplitAtCommasOverWhatItShows) {
       {"", {"", "(what the display showed)"}},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(DisplayCaption(c.title), c.lines) << c.title;
-    EXPECT_LE(DisplayCaption(c.title).size(), static_cast<size_t>(kCaptionLines)) << c.title;
+    AtlasCell cell;
+    cell.targetTitle = c.title;
+    EXPECT_EQ(DisplayCaption(cell), c.lines) << c.title;
+    EXPECT_LE(DisplayCaption(cell).size(), static_cast<size_t>(kCaptionLines)) << c.title;
   }
+}
+
+// Where only the visible frame was compared, the last line gives its size;
+// a frame as large as the window rectangle is not named.
+TEST(DisplayCaption, NamesAVisibleFrameSmallerThanTheWindow) {
+  AtlasCell cell;
+  cell.targetTitle = "Layered, colour key, off screen";
+  cell.targetWidth = cell.frameWidth = 300;
+  cell.targetHeight = cell.frameHeight = 220;
+  EXPECT_EQ(DisplayCaption(cell).back(), "(what the display showed)");
+  cell.frameWidth = 286;
+  cell.frameHeight = 213;
+  const std::vector<std::string> expected = {"Layered", "colour key, off screen",
+                                             "(shown, visible frame 286x213)"};
+  EXPECT_EQ(DisplayCaption(cell), expected);
 }
 
 AtlasCell Captured(Verdict verdict, int percent, uint32_t colour) {
@@ -233,6 +250,20 @@ TEST(MethodCaption, VerdictTimeAndSize) {
        {"not judged: display not read", "rv 1 \xC2\xB7 12.3 ms", "300x220, window 300x220"}},
   };
   for (const Case &c : cases) EXPECT_EQ(MethodCaption(c.cell), c.lines) << c.name;
+}
+
+// A cell not measured says so under its box, and why in it; the display's
+// box of its row says only that it was not measured.
+TEST(MethodCaption, ACellNotMeasuredSaysWhyInItsBox) {
+  AtlasCell measured = Captured(Verdict::kSame, 97, 0);
+  measured.present = false;
+  AtlasCell notMeasured = measured;
+  notMeasured.notMeasured = "a window of another program (\"Calculator\")\ncovers it";
+  EXPECT_EQ(MethodCaption(notMeasured), std::vector<std::string>{"not measured"});
+  EXPECT_EQ(AbsentText(notMeasured, 2), "a window of another program (\"Calculator\") covers it");
+  EXPECT_EQ(AbsentText(notMeasured, 0), "not measured");
+  EXPECT_EQ(AbsentText(measured, 2), "no picture");
+  EXPECT_EQ(AbsentText(measured, 0), "not read");
 }
 
 }  // namespace

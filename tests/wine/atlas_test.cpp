@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include "atlas/desktop.h"
+#include "atlas/display.h"
 #include "atlas/table.h"
 #include "tests/wine/files.h"
 
@@ -125,6 +126,42 @@ TEST(Atlas, EveryCellAsRecordedForThisSystem) {
     EXPECT_EQ(SizeOf(tsv, cell), SizeOf(recordedTsv, *r));
     EXPECT_EQ(cell.verdict, r->verdict) << "the atlas is in " << folder;
   }
+}
+
+bool Inside(RECT inner, RECT outer) {
+  RECT common;
+  return IntersectRect(&common, &inner, &outer) && EqualRect(&common, &inner);
+}
+
+// What the atlas judges of a framed top-level window and of a child: the
+// visible frame, which lies inside the window rectangle, and for a child
+// (which the compositor does not frame) the rectangle itself.
+TEST(Atlas, VisibleFrameLiesInsideTheWindowRectangle) {
+  HWND window = CreateWindowExA(0, "STATIC", "framed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                                300, 220, 0, 0, 0, 0);
+  HWND child = CreateWindowExA(0, "STATIC", "child", WS_CHILD | WS_VISIBLE, 10, 10, 120, 80,
+                               window, 0, 0, 0);
+  ASSERT_TRUE(window && child);
+  RECT rc, childRc;
+  GetWindowRect(window, &rc);
+  GetWindowRect(child, &childRc);
+  RECT bounds = {};
+  HRESULT result = ExtendedFrameBounds(window, &bounds);
+  RECT frame = VisibleFrame(window, rc);
+  printf("window %ld,%ld-%ld,%ld; extended frame bounds: 0x%08lx, %ld,%ld-%ld,%ld\n", rc.left,
+         rc.top, rc.right, rc.bottom, static_cast<unsigned long>(result), bounds.left, bounds.top,
+         bounds.right, bounds.bottom);
+  EXPECT_TRUE(Inside(frame, rc));
+  if (WineDiffers(kNoInvisibleResizeBorders)) {
+    EXPECT_TRUE(EqualRect(&frame, &rc));
+  } else {  // Windows 10 and 11: the borders left out at the left, right and bottom
+    EXPECT_GT(frame.left, rc.left);
+    EXPECT_LT(frame.right, rc.right);
+    EXPECT_LT(frame.bottom, rc.bottom);
+  }
+  RECT childFrame = VisibleFrame(child, childRc);
+  EXPECT_TRUE(EqualRect(&childFrame, &childRc));
+  DestroyWindow(window);
 }
 
 // A 3 x 2 bitmap of six colours and a text, put on the clipboard together.

@@ -104,6 +104,13 @@ const Entry kTable[] = {
      "unaware window shown at 300x210 (144 dpi) at 300x210, and its hit test asks the window "
      "at the physical point",
      {10, 0}},
+    {kNoInvisibleResizeBorders, "a framed window's visible frame",
+     "Wine gives a framed top-level window no invisible resize borders, so its visible frame is "
+     "its whole window rectangle: Wine 8's DwmGetWindowAttribute is a stub that answers "
+     "E_NOTIMPL, Wine 10's answers DWMWA_EXTENDED_FRAME_BOUNDS with the window rectangle "
+     "(dwmapi_main.c); Windows 10 and 11 give the frame inside the rectangle, less the borders "
+     "on the left, right and bottom (GetWindowRect's page)",
+     {8, 10}},
 };
 static_assert(sizeof kTable / sizeof kTable[0] == kWineDifferenceCount, "one entry each");
 

@@ -27,6 +27,7 @@ enum WineDifference {
   kUnawareWindowDrawnUnscaled,
   kUnawareDcInPhysicalPixels,
   kPhysicalToLogicalPointMapsNothing,
+  kNoInvisibleResizeBorders,
   kWineDifferenceCount
 };
 
