@@ -150,8 +150,11 @@ void PutTextAndBitmapOnClipboard() {
 }
 
 // A mark on the clipboard beside the content, as a program that copies a
-// password puts it: empty (a zero-size block, which cannot be copied) or
-// a DWORD.
+// password puts it: empty (a zero-size fixed block, which Windows takes but
+// which cannot be copied, as a zero-size movable block is refused) or a
+// DWORD. Wine takes the empty block too, and Wine 8 hands it to another
+// process as data a copy can be made of; the atlas reads no mark's data,
+// so the rows pass alike.
 struct PutMark {
   const char *name;
   bool empty;
