@@ -42,6 +42,18 @@ HANDLE CopyFormat(UINT format, HANDLE data) {
   return CopyMemoryHandle(data);
 }
 
+// The bytes a kept copy holds, for the keeping bound.
+uint64_t SizeOf(const KeptFormat &kept) {
+  if (kept.format == CF_BITMAP || kept.format == CF_DSPBITMAP) {
+    BITMAP bm = {};
+    GetObjectA(kept.copy, sizeof bm, &bm);
+    return static_cast<uint64_t>(bm.bmWidthBytes) * static_cast<uint64_t>(bm.bmHeight);
+  }
+  if (kept.format == CF_ENHMETAFILE || kept.format == CF_DSPENHMETAFILE)
+    return GetEnhMetaFileBits(static_cast<HENHMETAFILE>(kept.copy), 0, 0);
+  return GlobalSize(kept.copy);
+}
+
 void FreeFormat(const KeptFormat &kept) {
   if (kept.format == CF_BITMAP || kept.format == CF_DSPBITMAP)
     DeleteObject(kept.copy);
@@ -49,6 +61,29 @@ void FreeFormat(const KeptFormat &kept) {
     DeleteEnhMetaFile(static_cast<HENHMETAFILE>(kept.copy));
   else
     GlobalFree(kept.copy);
+}
+
+// The registered name of a format; "" for the system's own.
+std::string FormatName(UINT format) {
+  char name[256];
+  int length = GetClipboardFormatNameA(format, name, sizeof name);
+  return std::string(name, length > 0 ? length : 0);
+}
+
+// Each mark as a DWORD of zero: the value that keeps a copy out of history
+// and the cloud, and any data will do for the marks that count by presence.
+// A mark whose format or memory cannot be had makes this false.
+bool PutMarks(const std::vector<ClipboardMark> &marks) {
+  for (ClipboardMark mark : marks) {
+    UINT format = RegisterClipboardFormatA(MarkName(mark));
+    HGLOBAL zero = format ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DWORD)) : 0;
+    if (!zero) return false;
+    if (!SetClipboardData(format, zero)) {
+      GlobalFree(zero);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -63,34 +98,61 @@ bool OpenTheClipboard(HWND owner) {
 
 KeptClipboard KeepClipboard() {
   KeptClipboard kept;
+  KeptSummary &s = kept.summary;
   if (!OpenTheClipboard(0)) return kept;
-  kept.opened = true;
+  s.opened = true;
+  uint64_t bytes = 0;
   for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {
+    ClipboardMark mark;
+    if (IsMarkFormat(FormatName(format), &mark)) {
+      s.carried.push_back(mark);
+      continue;
+    }
+    ++s.content;
+    if (s.tooLarge > 0) {  // past the bound: not asked for, so not rendered
+      ++s.tooLarge;
+      continue;
+    }
     HANDLE data = GetClipboardData(format);
-    HANDLE copy = data ? CopyFormat(format, data) : 0;
-    if (copy) kept.formats.push_back(KeptFormat{format, copy});
+    KeptFormat copy = {format, data ? CopyFormat(format, data) : 0};
+    if (!copy.copy) continue;
+    uint64_t size = SizeOf(copy);
+    if (!FitsKeepBound(bytes, size)) {
+      FreeFormat(copy);
+      ++s.tooLarge;
+      continue;
+    }
+    bytes += size;
+    kept.formats.push_back(copy);
   }
   CloseClipboard();
+  s.kept = kept.formats.size();
   return kept;
 }
 
-size_t PutClipboardBack(KeptClipboard &kept) {
-  size_t put = 0;
+std::vector<std::string> PutClipboardBack(KeptClipboard &kept) {
+  PutBackOutcome outcome;
   // SetClipboardData fails after EmptyClipboard has made no window the
   // owner; a message-only window of this program's owns the data while it
   // is put back, and the data stays once that window is gone.
   HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, 0,
                                GetModuleHandleA(0), 0);
-  bool opened = kept.opened && owner && OpenTheClipboard(owner);
-  if (opened) EmptyClipboard();
+  bool opened = kept.summary.opened && owner && OpenTheClipboard(owner);
+  if (opened) {
+    EmptyClipboard();
+    // The marks go first, so that nothing goes back without them.
+    outcome.marked = PutMarks(MarksToPutBack(kept.summary));
+    if (!ContentGoesBack(kept.summary, outcome.marked)) EmptyClipboard();
+  }
+  bool contentBack = opened && ContentGoesBack(kept.summary, outcome.marked);
   for (const KeptFormat &f : kept.formats) {
-    if (opened && SetClipboardData(f.format, f.copy))
-      ++put;
+    if (contentBack && SetClipboardData(f.format, f.copy))
+      ++outcome.put;
     else
       FreeFormat(f);
   }
   if (opened) CloseClipboard();
   if (owner) DestroyWindow(owner);
   kept.formats.clear();
-  return put;
+  return PutBackReport(kept.summary, outcome);
 }

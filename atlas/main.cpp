@@ -128,10 +128,11 @@ bool UserAgrees(size_t cells, int seconds) {
   printf("LUMIPANE atlas: %u cells, about %d seconds.\n"
          "While it runs it moves the mouse cursor, clicks the panel's buttons, opens and\n"
          "closes windows of its own and notepad, and uses the clipboard. At the end it\n"
-         "puts back the clipboard's contents and the cursor. Leave the mouse and the\n"
-         "keyboard alone meanwhile: Esc, or moving the mouse, stops the run.\n"
+         "puts back the cursor. Leave the mouse and the keyboard alone meanwhile: Esc,\n"
+         "or moving the mouse, stops the run.\n"
+         "%s"
          "Press Enter to start, Esc to cancel.\n",
-         static_cast<unsigned>(cells), seconds);
+         static_cast<unsigned>(cells), seconds, ClipboardNotice(cells).c_str());
   fflush(stdout);
   DWORD mode;
   if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
@@ -225,12 +226,11 @@ Taken TakeDesktop() {
 // put back: first of all, as a closed console leaves only seconds.
 void GiveDesktopBack(Taken &t) {
   EndWatch();
-  size_t kept = t.clipboard.formats.size(), put = PutClipboardBack(t.clipboard);
+  std::vector<std::string> clipboard = PutClipboardBack(t.clipboard);
   SetCursorPos(t.cursor.x, t.cursor.y);
   if (t.titled) SetConsoleTitleA(t.title);
-  printf("lumipane-atlas: the cursor and %u of %u clipboard formats put back\n",
-         static_cast<unsigned>(put), static_cast<unsigned>(kept));
-  if (!t.clipboard.opened) printf("lumipane-atlas: the clipboard could not be read at the start\n");
+  printf("lumipane-atlas: the cursor put back\n");
+  for (const std::string &line : clipboard) printf("lumipane-atlas: %s\n", line.c_str());
 }
 
 // The measuring, with the panel started for it and closed after, and the

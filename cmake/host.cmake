@@ -41,6 +41,7 @@ add_executable(unit_tests
   tests/unit/sheet_layout_test.cpp
   tests/unit/atlas_options_test.cpp
   tests/unit/atlas_errors_test.cpp
+  tests/unit/atlas_clipboard_test.cpp
   ${ATLAS_PORTABLE_SOURCES}
 )
 target_link_libraries(unit_tests PRIVATE lumipane_portable GTest::gtest_main)

@@ -188,6 +188,76 @@ void PutTextAndBitmapOnClipboard() {
   CloseClipboard();
 }
 
+// A mark on the clipboard beside the content, as a program that copies a
+// password puts it: empty (a zero-size fixed block, which Windows takes but
+// which cannot be copied, as a zero-size movable block is refused) or a
+// DWORD. Wine takes the empty block too, and Wine 8 hands it to another
+// process as data a copy can be made of; the atlas reads no mark's data,
+// so the rows pass alike.
+struct PutMark {
+  const char *name;
+  bool empty;
+  DWORD value;
+};
+
+HGLOBAL MarkData(const PutMark &mark) {
+  if (mark.empty) return GlobalAlloc(GMEM_FIXED, 0);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof(DWORD));
+  memcpy(GlobalLock(memory), &mark.value, sizeof(DWORD));
+  GlobalUnlock(memory);
+  return memory;
+}
+
+::testing::AssertionResult PutMarkedTextOnClipboard(const std::vector<PutMark> &marks) {
+  if (!OpenClipboard(0)) return ::testing::AssertionFailure() << "the clipboard would not open";
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof kClipboardText);
+  memcpy(GlobalLock(memory), kClipboardText, sizeof kClipboardText);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_TEXT, memory);
+  std::string refused;
+  for (const PutMark &mark : marks)
+    if (!SetClipboardData(RegisterClipboardFormatA(mark.name), MarkData(mark)))
+      refused += std::string(" ") + mark.name;
+  CloseClipboard();
+  if (refused.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the clipboard refused the marks" << refused;
+}
+
+// Whether the clipboard holds the mark, and where it holds a DWORD, its value.
+struct FoundMark {
+  bool present = false;
+  bool dword = false;
+  DWORD value = 0;
+};
+
+FoundMark ClipboardMarkNamed(const char *name) {
+  FoundMark found;
+  UINT format = RegisterClipboardFormatA(name);
+  if (!OpenClipboard(0)) return found;
+  found.present = IsClipboardFormatAvailable(format) != FALSE;
+  HANDLE data = found.present ? GetClipboardData(format) : 0;
+  if (data && GlobalSize(data) >= sizeof(DWORD)) {
+    found.dword = true;
+    memcpy(&found.value, GlobalLock(data), sizeof(DWORD));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return found;
+}
+
+// Windows' own marks, which whatever the atlas puts back carries: present,
+// and zero where a zero is what keeps the copy out.
+void ExpectWindowsMarks() {
+  const char *const marks[] = {"ExcludeClipboardContentFromMonitorProcessing",
+                               "CanIncludeInClipboardHistory", "CanUploadToCloudClipboard"};
+  for (const char *name : marks) {
+    FoundMark found = ClipboardMarkNamed(name);
+    EXPECT_TRUE(found.present) << name;
+    EXPECT_TRUE(found.dword && found.value == 0) << name << " holds " << found.value;
+  }
+}
+
 struct WindowCount {
   int atlasWindows = 0;
 };
@@ -266,6 +336,8 @@ TEST(Atlas, StoppedWithEscLeavesTheDesktopAsItFoundIt) {
   ASSERT_EQ(picture.size.cx, 3);
   ASSERT_EQ(picture.size.cy, 2);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(picture.at(i % 3, i / 3), kClipboardPixels[i]) << i;
+  ExpectWindowsMarks();
+  EXPECT_FALSE(ClipboardMarkNamed("Clipboard Viewer Ignore").present);
   POINT now;
   GetCursorPos(&now);
   EXPECT_EQ(now.x, cursor.x);
@@ -273,6 +345,45 @@ TEST(Atlas, StoppedWithEscLeavesTheDesktopAsItFoundIt) {
   EXPECT_EQ(AtlasWindowsLeft(), 0);
   std::vector<std::string> left = OurProcessesLeft();
   EXPECT_TRUE(left.empty()) << left[0];
+}
+
+// A copy marked against clipboard history, the cloud or clipboard monitors
+// comes back with its marks, even those it cannot copy, and says so. The
+// atlas is stopped with Esc as soon as its first cell begins.
+TEST(Atlas, StoppedAtOnceGivesMarkedCopiesBackWithTheirMarks) {
+  struct Case {
+    const char *what;
+    std::vector<PutMark> marks;
+  };
+  const Case cases[] = {
+      {"empty marks that count by presence",
+       {{"ExcludeClipboardContentFromMonitorProcessing", true, 0},
+        {"Clipboard Viewer Ignore", true, 0}}},
+      {"DWORD marks, one asking for history",
+       {{"CanIncludeInClipboardHistory", false, 1}, {"CanUploadToCloudClipboard", false, 0}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OurProcessesLeft().empty());
+    ASSERT_TRUE(PutMarkedTextOnClipboard(c.marks));
+    AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"),
+                       "--only=pattern \"" + LaneFolder() + "-marked\"");
+    ASSERT_TRUE(atlas.started());
+    ASSERT_TRUE(WaitUntil([&] { return atlas.Output().find("cell 1 of") != std::string::npos; },
+                          60000))
+        << atlas.Output();
+    HoldKey(VK_ESCAPE, true);
+    HoldKey(VK_ESCAPE, false);
+    ASSERT_EQ(atlas.WaitForExit(60000), 3u) << atlas.Output();
+    std::string output = atlas.Output();
+    EXPECT_NE(output.find("clipboard formats put back, marked"), std::string::npos) << output;
+    EXPECT_NE(output.find("came with the marks"), std::string::npos) << output;
+    for (const PutMark &mark : c.marks) EXPECT_NE(output.find(mark.name), std::string::npos) << output;
+
+    EXPECT_EQ(ClipboardText(), kClipboardText);
+    ExpectWindowsMarks();
+    for (const PutMark &mark : c.marks) EXPECT_TRUE(ClipboardMarkNamed(mark.name).present) << mark.name;
+  }
 }
 
 // Ended from outside while the hung target hangs, the atlas can put
