@@ -140,8 +140,14 @@ Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> 
     for (size_t i = 0; i < kMethodCount && !StopAsked(); ++i) {
       AtlasCell cell = NewCell(*target, kMethods[i]);
       progress(m.cells.size() + 1, count, cell);
-      if (lost.empty() && (!scene.target || target->stopsAnswering))
+      if (lost.empty() && (!scene.target || target->stopsAnswering)) {
         lost = ReadyScene(panel, *target, &scene);
+        // A panel that stopped answering could measure no target: the run ends.
+        if (!lost.empty() && !PanelAnswers(panel, kControlSetMs)) {
+          m.failure = std::string("the ") + target->title + ": " + lost;
+          break;
+        }
+      }
       if (StopAsked()) break;
       AtlasPicture shown, capture;
       if (lost.empty() && !MeasureCell(panel, &scene, kMethods[i], display, &cell, &shown, &capture))
@@ -153,10 +159,8 @@ Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> 
     }
     EndScene(&scene);
     // A wait cut short by the user fails as well: the user's word is the cause.
-    if (StopAsked()) {
-      m.failure = std::string("stopped: ") + WhyStopped();
-      break;
-    }
+    if (StopAsked()) m.failure = std::string("stopped: ") + WhyStopped();
+    if (!m.failure.empty()) break;
   }
   PinPanel(panel, false);
   return m;

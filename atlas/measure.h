@@ -31,7 +31,7 @@ typedef void (*Progress)(size_t number, size_t count, const AtlasCell &cell);
 
 // Measures targets (pointers into kTargets) through the started panel. A
 // target whose scene cannot be made or pinned has its cells recorded as not
-// measured, with why. Ends early, with failure set, only when the user asks
-// to stop; no scene is left behind either way.
+// measured, with why. Ends early, with failure set, when the panel stops
+// answering or the user asks to stop; no scene is left behind either way.
 Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> &targets,
                  const DisplaySource &display, Progress progress);
