@@ -242,7 +242,6 @@ std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const Atla
   std::string why;
   if (StartPanel(&panel, &why)) {
     const DisplaySource &display = o.display == DisplayChoice::kX ? kXDisplay : kScreenDc;
-    // The console stays where it is: the scenes open above it.
     *m = Measure(panel, targets, display, ShowProgress);
     why = m->failure;
   }
@@ -255,8 +254,8 @@ std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const Atla
 }
 
 // Makes the folder (so that one that cannot be written says so before the
-// run), asks, measures, and writes the atlas only where everything was
-// measured; a folder this run made stays only with an atlas in it.
+// run), asks, measures, and writes the atlas unless the run was stopped or
+// failed; a folder this run made stays only with an atlas in it.
 int Run(const AtlasOptions &o) {
   std::vector<const AtlasTarget *> targets;
   std::string why;
