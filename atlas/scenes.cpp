@@ -369,8 +369,9 @@ std::string WhatCoversScene(const Scene &scene, DWORD panelProcess) {
   HWND root = there ? GetAncestor(there, GA_ROOT) : 0;
   DWORD pid = 0;
   if (root) GetWindowThreadProcessId(root, &pid);
-  if (root == GetAncestor(scene.target, GA_ROOT) || pid == panelProcess) return "";
-  if (!root) return "no window lies where it should be pinned";
+  // No window at all there (Wine's default mode gives none on a frame the
+  // window manager draws): nothing covers the scene, and pinning tells.
+  if (!root || root == GetAncestor(scene.target, GA_ROOT) || pid == panelProcess) return "";
   wchar_t title[256] = L"", name[256] = L"";
   DWORD_PTR length = 0;
   SendMessageTimeoutW(root, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(title), SMTO_ABORTIFHUNG,

@@ -37,7 +37,7 @@ struct Scene {
 bool MakeScene(const AtlasTarget &target, Scene *scene, std::string *why);
 // Why the scene cannot be pinned where another program's window lies over
 // its pin point (the panel's own windows aside), naming that window; "" where
-// the scene itself lies there.
+// the scene itself or no window lies there.
 std::string WhatCoversScene(const Scene &scene, DWORD panelProcess);
 // The scene stops answering its messages, as a hung program does, and is
 // then counted as hung by the system.
