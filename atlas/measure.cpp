@@ -114,16 +114,18 @@ bool MeasureCell(const PanelLink &panel, Scene *scene, const AtlasMethod &method
 }
 
 // The target's scene made anew, checked to lie uncovered at its pin point,
-// pinned, and told to stop answering where that is its kind; why not, or "".
-std::string ReadyScene(const PanelLink &panel, const AtlasTarget &target, Scene *scene) {
+// pinned, and told to stop answering where that is its kind. Where it
+// could not be, why says so; Pinned::kPanelSilent where the panel no
+// longer answers.
+Pinned ReadyScene(const PanelLink &panel, const AtlasTarget &target, Scene *scene,
+                  std::string *why) {
   EndScene(scene);
-  std::string why;
-  if (!MakeScene(target, scene, &why)) return why;
-  why = WhatCoversScene(*scene, panel.process.dwProcessId);
-  if (why.empty() && !PinTarget(panel, scene->target, scene->pinAt, CursorRest(), &why) && why.empty())
-    why = "it could not be pinned";
-  if (why.empty() && target.stopsAnswering) StopAnswering(scene);
-  return why;
+  if (!MakeScene(target, scene, why)) return Pinned::kNo;
+  *why = WhatCoversScene(*scene, panel.process.dwProcessId);
+  if (!why->empty()) return Pinned::kNo;
+  Pinned pinned = PinTarget(panel, scene->target, scene->pinAt, CursorRest(), why);
+  if (pinned == Pinned::kYes && target.stopsAnswering) StopAnswering(scene);
+  return pinned;
 }
 
 }  // namespace
@@ -140,13 +142,11 @@ Measured Measure(const PanelLink &panel, const std::vector<const AtlasTarget *> 
     for (size_t i = 0; i < kMethodCount && !StopAsked(); ++i) {
       AtlasCell cell = NewCell(*target, kMethods[i]);
       progress(m.cells.size() + 1, count, cell);
-      if (lost.empty() && (!scene.target || target->stopsAnswering)) {
-        lost = ReadyScene(panel, *target, &scene);
-        // A panel that stopped answering could measure no target: the run ends.
-        if (!lost.empty() && !PanelAnswers(panel, kControlSetMs)) {
-          m.failure = std::string("the ") + target->title + ": " + lost;
-          break;
-        }
+      // A panel that stopped answering could measure no target: the run ends.
+      if (lost.empty() && (!scene.target || target->stopsAnswering) &&
+          ReadyScene(panel, *target, &scene, &lost) == Pinned::kPanelSilent) {
+        m.failure = std::string("the ") + target->title + ": " + lost;
+        break;
       }
       if (StopAsked()) break;
       AtlasPicture shown, capture;

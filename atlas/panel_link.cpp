@@ -36,10 +36,12 @@ std::string PanelSilence() {
          std::to_string(kControlSetMs / 1000) + " s)";
 }
 
-// Why pinning failed at a step: the panel's silence where it no longer
-// answers, as every read of its report then comes back empty.
-std::string PinFailure(const PanelLink &panel, const std::string &step) {
-  return StopAsked() || PanelAnswers(panel, kControlSetMs) ? step : PanelSilence();
+// How pinning failed at a step: on a panel that no longer answers, as
+// every read of its report then comes back empty, or at that step.
+Pinned PinFailure(const PanelLink &panel, const std::string &step, std::string *why) {
+  bool answers = StopAsked() || PanelAnswers(panel, kControlSetMs);
+  *why = answers ? step : PanelSilence();
+  return answers ? Pinned::kNo : Pinned::kPanelSilent;
 }
 
 }  // namespace
@@ -129,30 +131,25 @@ bool PinPanel(const PanelLink &panel, bool pinned) {
                              &answer) != 0;
 }
 
-bool PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std::string *why) {
+Pinned PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std::string *why) {
   if (!PinPanel(panel, false)) {
     *why = PanelSilence();
-    return false;
+    return Pinned::kPanelSilent;
   }
-  if (!PointPanelAt(panel, pinAt)) {
-    *why = PinFailure(panel, "the report did not show the cursor at the target");
-    return false;
-  }
+  if (!PointPanelAt(panel, pinAt))
+    return PinFailure(panel, "the report did not show the cursor at the target", why);
   char handle[32];
   snprintf(handle, sizeof handle, " hw:  %08lX",
            static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(target)));
   if (!WaitUntil([&] { return PanelReport(panel).find(handle) != std::string::npos; },
-                 kTargetNamedMs)) {
-    *why = PinFailure(panel, std::string("the report did not name the target (") + handle + ")");
-    return false;
-  }
+                 kTargetNamedMs))
+    return PinFailure(panel, std::string("the report did not name the target (") + handle + ")", why);
   if (!PinPanel(panel, true)) {
     *why = PanelSilence();
-    return false;
+    return Pinned::kPanelSilent;
   }
-  if (PointPanelAt(panel, rest)) return true;
-  *why = PinFailure(panel, "the report did not show the cursor at rest");
-  return false;
+  if (PointPanelAt(panel, rest)) return Pinned::kYes;
+  return PinFailure(panel, "the report did not show the cursor at rest", why);
 }
 
 bool ClickControl(const PanelLink &panel, int id, DWORD timeoutMs) {

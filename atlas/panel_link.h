@@ -36,8 +36,10 @@ bool PointPanelAt(const PanelLink &panel, POINT pt);
 // when the panel did not take it within kControlSetMs.
 bool PinPanel(const PanelLink &panel, bool pinned);
 // Points at pinAt until the report names target, pins it, and moves the
-// cursor to rest; false, saying why, when the report never named it.
-bool PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std::string *why);
+// cursor to rest. Where it could not, why says at which step, or that the
+// panel stopped answering, which ends every later pin too.
+enum class Pinned { kYes, kNo, kPanelSilent };
+Pinned PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std::string *why);
 // Has the panel run the control's command, as a click of the button does;
 // false when the panel had not run it within timeoutMs (it is then blocked
 // on something).
