@@ -13,27 +13,30 @@ size_t untiedProcesses = 0;
 
 }  // namespace
 
-bool StartKeepingProcesses() {
+bool StartKeepingProcesses(bool theirChildren) {
   keptProcesses = CreateJobObjectA(0, 0);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
-  // Only the processes it is given: what they start in turn (a program
-  // notepad hands over to) stays out of it.
   limits.BasicLimitInformation.LimitFlags =
-      JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
+      JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | (theirChildren ? 0 : JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK);
   return keptProcesses && SetInformationJobObject(keptProcesses, JobObjectExtendedLimitInformation,
                                                   &limits, sizeof limits);
 }
 
-bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *process) {
+bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *process,
+                      HANDLE output) {
   std::wstring wide = Widen(commandLine);
   std::vector<wchar_t> line(wide.begin(), wide.end());
   line.push_back(L'\0');
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
+  if (output) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = output;
+  }
   // Suspended until it is in the job, so that nothing it starts at once
   // escapes the job, and it cannot outlive this program from its first
   // instruction on.
-  if (!CreateProcessW(0, line.data(), 0, 0, FALSE, CREATE_NO_WINDOW | CREATE_SUSPENDED, 0, 0,
+  if (!CreateProcessW(0, line.data(), 0, 0, output != 0, CREATE_NO_WINDOW | CREATE_SUSPENDED, 0, 0,
                       &startup, process))
     return false;
   bool tied = AssignProcessToJobObject(keptProcesses, process->hProcess) != FALSE;
@@ -60,3 +63,7 @@ void CountHandedOver(DWORD processId) {
 }
 
 size_t UntiedProcesses() { return untiedProcesses; }
+
+void EndKeptProcesses() {
+  if (keptProcesses) TerminateJobObject(keptProcesses, 3);
+}

@@ -24,6 +24,8 @@ long long PlaceKey(POINT pt) {
 // antivirus examines first, say); the console handler runs on a thread of
 // its own too.
 struct Watch {
+  StopOn on = StopOn::kEscOrHand;
+  HANDLE testsEsc = 0;
   HHOOK keyboard = 0, mouse = 0;
   std::atomic<const char *> why{""};
   std::atomic<long long> placed[kPlacesKept] = {};
@@ -46,13 +48,24 @@ void RememberPlace(POINT pt) {
   watch.nextPlace = (watch.nextPlace + 1) % kPlacesKept;
 }
 
+// An Esc that the tests' download lets through to the windows: one a test
+// gave.
+bool TestsOwnEsc(const KBDLLHOOKSTRUCT *key, WPARAM wParam) {
+  if (watch.on != StopOn::kUsersEsc) return false;
+  if (key->flags & LLKHF_INJECTED) return true;
+  bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
+  return !down || (watch.testsEsc && WaitForSingleObject(watch.testsEsc, 0) == WAIT_OBJECT_0);
+}
+
+// The hooks set earlier see the Esc too before it is kept from the windows:
+// a run of the atlas inside the tests' download stops both.
 LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
   const KBDLLHOOKSTRUCT *key = reinterpret_cast<const KBDLLHOOKSTRUCT *>(lParam);
-  if (code == HC_ACTION && key->vkCode == VK_ESCAPE) {
-    if (wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN) watch.why = "Esc was pressed";
-    return 1;
-  }
-  return CallNextHookEx(watch.keyboard, code, wParam, lParam);
+  if (code != HC_ACTION || key->vkCode != VK_ESCAPE || TestsOwnEsc(key, wParam))
+    return CallNextHookEx(watch.keyboard, code, wParam, lParam);
+  if (wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN) watch.why = "Esc was pressed";
+  CallNextHookEx(watch.keyboard, code, wParam, lParam);
+  return 1;
 }
 
 // Input the program did not make itself: a click, or a move that is no
@@ -72,8 +85,8 @@ DWORD WINAPI ServeHooks(void *) {
   PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE);  // the queue that WM_QUIT is posted to
   HINSTANCE self = GetModuleHandleA(0);
   watch.keyboard = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, self, 0);
-  watch.mouse = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, self, 0);
-  bool set = watch.keyboard && watch.mouse;
+  if (watch.on == StopOn::kEscOrHand) watch.mouse = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, self, 0);
+  bool set = watch.keyboard && (watch.mouse || watch.on != StopOn::kEscOrHand);
   SetEvent(watch.hooksOn);
   while (set && GetMessageA(&msg, 0, 0, 0) > 0) DispatchMessageA(&msg);
   if (watch.mouse) UnhookWindowsHookEx(watch.mouse);
@@ -102,7 +115,9 @@ BOOL WINAPI ConsoleHandler(DWORD event) {
 
 }  // namespace
 
-bool StartWatch() {
+bool StartWatch(StopOn on, HANDLE testsEsc) {
+  watch.on = on;
+  watch.testsEsc = testsEsc;
   POINT start;
   GetCursorPos(&start);
   RememberPlace(start);
@@ -116,7 +131,7 @@ bool StartWatch() {
     HANDLE either[2] = {watch.hooksOn, watch.hooksThread};
     WaitForMultipleObjects(2, either, FALSE, kHooksThreadMs);
   }
-  if (watch.keyboard && watch.mouse && watch.finished) return true;
+  if (watch.keyboard && (watch.mouse || on != StopOn::kEscOrHand) && watch.finished) return true;
   EndWatch();
   EndConsoleWatch();
   return false;

@@ -13,7 +13,18 @@
 // PlaceCursor, which the watch does not count. The hooks run on a thread
 // of their own, so that they answer at once however long this thread is
 // held.
-bool StartWatch();
+// What asks the run to stop besides Ctrl+C.
+enum class StopOn {
+  // The atlas: any Esc, kept from every window, or a move of the mouse by
+  // hand.
+  kEscOrHand,
+  // The tests' download: an Esc from the keyboard, kept from every window.
+  // The tests' own Esc passes to the windows it is meant for: one given
+  // through SendInput, and one a test gives through the X server under Wine,
+  // which it announces by setting testsEsc (an auto-reset event) first.
+  kUsersEsc,
+};
+bool StartWatch(StopOn on = StopOn::kEscOrHand, HANDLE testsEsc = 0);
 void EndWatch();
 // Closing the console ends the program a few seconds after asking it to
 // stop; EndConsoleWatch, once everything is put back, lets it end.

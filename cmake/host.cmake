@@ -42,7 +42,9 @@ add_executable(unit_tests
   tests/unit/atlas_options_test.cpp
   tests/unit/atlas_errors_test.cpp
   tests/unit/atlas_clipboard_test.cpp
+  tests/unit/tests_download_test.cpp
   ${ATLAS_PORTABLE_SOURCES}
+  ${TESTS_DOWNLOAD_PORTABLE_SOURCES}
 )
 target_link_libraries(unit_tests PRIVATE lumipane_portable GTest::gtest_main)
 target_compile_definitions(unit_tests PRIVATE LUMIPANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -36,7 +36,9 @@ endif()
 
 # The atlas: a console program beside the panel that drives it and writes
 # what each capture method gives on the system it runs on.
-configure_file(resources/lumipane-atlas.manifest.in ${CMAKE_BINARY_DIR}/lumipane-atlas.manifest @ONLY)
+set(CONSOLE_PROGRAM_NAME Lumipane.Atlas)
+set(CONSOLE_PROGRAM_DESCRIPTION "LUMIPANE atlas: what each capture method gives on this system.")
+configure_file(resources/console-program.manifest.in ${CMAKE_BINARY_DIR}/lumipane-atlas.manifest @ONLY)
 set_source_files_properties(resources/lumipane-atlas.rc PROPERTIES OBJECT_DEPENDS
   "${CMAKE_BINARY_DIR}/lumipane-atlas.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico;${CMAKE_SOURCE_DIR}/resources/version.rc;${CMAKE_BINARY_DIR}/version.h")
 add_executable(lumipane-atlas ${ATLAS_WIN32_SOURCES} ${ATLAS_PORTABLE_SOURCES}

@@ -15,6 +15,7 @@ target_include_directories(atlas_portable PUBLIC ${CMAKE_SOURCE_DIR})
 # The harness reads the display, waits and finds its own files with the atlas
 # program's code.
 add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp
+            tests/wine/wine_difference_table.cpp tests/wine/results_file.cpp tests/download/results.cpp
             tests/wine/files.cpp tests/wine/hand.cpp tests/wine/walk_windows.cpp
             atlas/display.cpp atlas/desktop.cpp atlas/watch.cpp atlas/errors.cpp)
 target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
@@ -67,6 +68,24 @@ add_executable(wine_in_process tests/wine/main.cpp tests/wine/in_process.cpp tes
 target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib ole32 windowscodecs uuid)
 target_include_directories(wine_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
 target_link_options(wine_in_process PRIVATE ${TEST_LINK})
+
+# The tests' download's launcher: both builds' suites on the desktop it is
+# started on, and the report of what that system answered.
+set(CONSOLE_PROGRAM_NAME Lumipane.Tests)
+set(CONSOLE_PROGRAM_DESCRIPTION "LUMIPANE tests: every suite on this desktop, and a report of what it answered.")
+configure_file(resources/console-program.manifest.in ${CMAKE_BINARY_DIR}/lumipane-tests.manifest @ONLY)
+set_source_files_properties(resources/lumipane-tests.rc PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_BINARY_DIR}/lumipane-tests.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico;${CMAKE_SOURCE_DIR}/resources/version.rc;${CMAKE_BINARY_DIR}/version.h")
+add_executable(lumipane-tests tests/download/main.cpp ${TESTS_DOWNLOAD_PORTABLE_SOURCES}
+               tests/wine/wine_difference_table.cpp atlas/desktop.cpp atlas/watch.cpp
+               atlas/processes.cpp atlas/clipboard.cpp atlas/clipboard_rules.cpp atlas/errors.cpp
+               resources/lumipane-tests.rc)
+target_include_directories(lumipane-tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources
+                           ${CMAKE_BINARY_DIR})
+target_compile_options(lumipane-tests PRIVATE ${WARNINGS} -Werror)
+target_link_options(lumipane-tests PRIVATE ${TEST_LINK})
+target_link_libraries(lumipane-tests PRIVATE user32 gdi32 kernel32 shell32 advapi32)
+add_dependencies(lumipane-tests wine_e2e wine_in_process)
 
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/run-test-program.sh)
 # Each build runs the suites against its own panel, with test programs of

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# The download for Windows users: lumipane-<version>.zip, holding a folder of
-# that name with both programs of each build (i686/, x86_64/), a short
-# README.txt and the licence, LICENSE.txt; the version read from VERSION.
+# The downloads for Windows users, the version read from VERSION:
+# - lumipane-<version>.zip, holding a folder of that name with both programs
+#   of each build (i686/, x86_64/), a short README.txt and the licence,
+#   LICENSE.txt;
+# - lumipane-<version>-tests.zip, holding a folder of that name with the
+#   tests' launcher (lumipane-tests.exe, of the i686 build, which runs on
+#   every Windows), each build's suites beside the programs they test, the
+#   files the suites read (VERSION, the recorded atlases), README.txt and
+#   LICENSE.txt.
 # Packs what the builds left (`make dist` builds first).
 #   scripts/dist.sh [FOLDER]   (the zip's folder; build/dist by default)
 set -euo pipefail
@@ -13,17 +19,44 @@ out=$(realpath -m "${1:-build/dist}")
 stage=$(mktemp -d)
 on_exit "rm -rf $stage"  # mktemp names have no blanks
 
-for arch in i686 x86_64; do
-  mkdir -p "$stage/$name/$arch"
-  for program in lumipane.exe lumipane-atlas.exe; do
+copy_built() {  # folder arch program...
+  local folder=$1 arch=$2 program
+  shift 2
+  mkdir -p "$folder/$arch"
+  for program; do
     [ -f "build/$arch/$program" ] || { echo "dist: build/$arch/$program is missing: build first (make dist)"; exit 1; }
-    cp "build/$arch/$program" "$stage/$name/$arch/"
+    cp "build/$arch/$program" "$folder/$arch/"
   done
-done
+}
+
 # Line ends as Notepad on any Windows reads them.
-sed "s/@VERSION@/$version/; s/\$/\r/" docs/windows-readme.txt >"$stage/$name/README.txt"
-sed "s/\$/\r/" LICENSE >"$stage/$name/LICENSE.txt"
-mkdir -p "$out"
-rm -f "$out/$name.zip"
-(cd "$stage" && zip -q -r -X "$out/$name.zip" "$name")
-echo "dist: $out/$name.zip"
+text_file() {  # from to
+  sed "s/@VERSION@/$version/; s/\$/\r/" "$1" >"$2"
+}
+
+pack() {  # folder name
+  mkdir -p "$out"
+  rm -f "$out/$2.zip"
+  (cd "$1" && zip -q -r -X "$out/$2.zip" "$2")
+  echo "dist: $out/$2.zip"
+}
+
+for arch in i686 x86_64; do
+  copy_built "$stage/$name" $arch lumipane.exe lumipane-atlas.exe
+done
+text_file docs/windows-readme.txt "$stage/$name/README.txt"
+text_file LICENSE "$stage/$name/LICENSE.txt"
+pack "$stage" "$name"
+
+tests=$name-tests
+for arch in i686 x86_64; do
+  copy_built "$stage/$tests" $arch lumipane.exe lumipane-atlas.exe wine_e2e.exe wine_in_process.exe
+done
+[ -f build/i686/lumipane-tests.exe ] || { echo "dist: build/i686/lumipane-tests.exe is missing: build first (make dist)"; exit 1; }
+cp build/i686/lumipane-tests.exe "$stage/$tests/"
+mkdir -p "$stage/$tests/docs/atlas"
+cp VERSION "$stage/$tests/"
+cp docs/atlas/wine*.tsv "$stage/$tests/docs/atlas/"
+text_file docs/windows-tests-readme.txt "$stage/$tests/README.txt"
+text_file LICENSE "$stage/$tests/LICENSE.txt"
+pack "$stage" "$tests"

@@ -72,9 +72,8 @@ std::string LaneFolder() {
 // The figures recorded for this Wine, "" where none are.
 std::string RecordedTable() {
   if (!RunningOnWine()) return "";
-  // The test program lies in build/<architecture>/ of the checkout.
-  return ReadText(
-      BesideThisProgram("..\\..\\docs\\atlas\\wine" + std::to_string(WineMajorVersion()) + ".tsv"));
+  std::string path = ProjectFile("docs\\atlas\\wine" + std::to_string(WineMajorVersion()) + ".tsv");
+  return path.empty() ? "" : ReadText(path);
 }
 
 const RecordedCell *Find(const std::vector<RecordedCell> &cells, const RecordedCell &cell) {

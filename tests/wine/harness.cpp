@@ -53,6 +53,14 @@ std::string ProgramPath() { return BesideThisProgram("lumipane.exe"); }
 
 }  // namespace
 
+std::string ProjectFile(const std::string &name) {
+  for (const char *up : {"..\\", "..\\..\\"}) {
+    std::string path = BesideThisProgram(up + name);
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return path;
+  }
+  return "";
+}
+
 ::testing::AssertionResult ChildProcess::Start(const char *path, const std::string &commandLine,
                                                HANDLE output) {
   STARTUPINFOA startup = {};

@@ -252,6 +252,11 @@ Attributes LayeredAttributes(HWND window);
 // may climb: "..\\..\\docs"); the atlas program's own helpers.
 std::string ThisProgram();
 std::string BesideThisProgram(const std::string &name);
+// A file of the project's own (name: "VERSION", "docs\\atlas\\wine8.tsv"):
+// the test program lies in build/<architecture>/ of a checkout, or in
+// <architecture>\ of the tests' download, which carries such files beside
+// its build folders. "" where neither has it.
+std::string ProjectFile(const std::string &name);
 
 // The report's handle field as line 4 shows it, " hw:  000200C4".
 std::string ReportedHandle(HWND window);

@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include "tests/wine/harness.h"
+#include "tests/wine/results_file.h"
 #include "tests/wine/walk_windows.h"
 #include "tests/wine/wine_differences.h"
 
@@ -20,5 +21,6 @@ int main(int argc, char **argv) {
   setvbuf(stdout, 0, _IONBF, 0);
   ::testing::InitGoogleTest(&argc, argv);
   ReportMarksOnFailure();
+  WriteResultsWhereAsked();
   return RUN_ALL_TESTS();
 }

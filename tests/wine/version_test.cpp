@@ -6,11 +6,10 @@
 
 namespace {
 
-// The first line of VERSION at the checkout's root; the test program lies
-// in build/<architecture>/.
+// The first line of the project's VERSION.
 std::string ProjectVersion() {
   char line[64] = "";
-  if (FILE *file = fopen(BesideThisProgram("..\\..\\VERSION").c_str(), "r")) {
+  if (FILE *file = fopen(ProjectFile("VERSION").c_str(), "r")) {
     if (!fgets(line, sizeof line, file)) line[0] = '\0';
     fclose(file);
   }
@@ -33,7 +32,7 @@ struct Program {
 
 TEST(Version, BothProgramsCarryTheProjectsVersion) {
   std::string version = ProjectVersion();
-  ASSERT_FALSE(version.empty()) << "no VERSION beside the checkout's build folder";
+  ASSERT_FALSE(version.empty()) << "no VERSION beside the build folders";
   unsigned major = 0, minor = 0, patch = 0;
   ASSERT_EQ(sscanf(version.c_str(), "%u.%u.%u", &major, &minor, &patch), 3) << version;
   const Program programs[] = {

@@ -7,112 +7,9 @@
 #include <string.h>
 
 #include "tests/wine/harness.h"
+#include "tests/wine/results_file.h"
 
 namespace {
-
-struct Entry {
-  WineDifference id;
-  const char *what;
-  const char *why;
-  int versions[2];  // the Wine major versions it was measured on; 0: none
-  bool windowManaged;  // only in Wine's default mode, under a window manager
-};
-
-const Entry kTable[] = {
-    {kDefaultHitTestAcrossProcesses, "default hit-test of another process's window",
-     "DefWindowProc refuses WM_NCHITTEST across processes and answers HTNOWHERE; Windows "
-     "computes it from the window's styles",
-     {8, 10}},
-    {kPrintAcrossProcesses, "PrintWindow of another process's window",
-     "Wine never has another process's window paint into a DC: the picture stays black, where "
-     "Windows has the window paint itself into it (PrintWindow's page: the owning application "
-     "renders the image); the in-process tests check what the call draws",
-     {8, 10}},
-    {kUpdateLayeredAcrossProcesses, "UpdateLayeredWindow on another process's window",
-     "Wine keeps a window's surface in its own process and refuses the call",
-     {8, 10}},
-    {kPrintedWithoutFrame, "frame in WM_PRINT and PrintWindow pictures",
-     "Wine draws no frame and puts the client's content at the picture's origin",
-     {8, 10}},
-    {kPrintedWithoutChildren, "PrintWindow of a top-level window with children",
-     "Wine prints only the top-level window's own client content, at the origin, so the "
-     "child's part shows the parent's colour",
-     {8, 10}},
-    {kChildDcAcrossProcesses, "pixel through a child window's DC in another process",
-     "Wine 8 gives GetPixel CLR_INVALID on GetWindowDC of another process's child window; "
-     "top-level windows read fine",
-     {8, 0}},
-    {kWindowSystemGdiObjects, "GDI objects counted",
-     "Wine 10 keeps its window surfaces' bitmaps and regions in the process's table, frees no "
-     "shape region when its window goes (window_surface_release), and a font for every "
-     "thread that has run a modal dialog (a bare DialogBoxParam on a new thread each time "
-     "leaves one font more each time): DIB sections, 1-bit bitmaps, regions and fonts are not "
-     "counted",
-     {10, 0}},
-    {kRingLeftEdgeCut, "the ring's left edge on the screen",
-     "Wine 10 turns a window region into the X shape through a 1-bit mask, and inverts the "
-     "mask of a rectangle that lies within one 8-pixel column (set_surface_shape_rect): the "
-     "ring's 3-pixel left edge is cut away and shows what lies behind; a bare region-shaped "
-     "#32770 popup reads the same (left edge the desktop's colour, top edge the brush's)",
-     {10, 0}},
-    {kUpdateLayeredSourceAlpha, "UpdateLayeredWindow with a constant alpha, on the screen",
-     "Wine takes the alpha bytes of a 32-bit source even without AC_SRC_ALPHA, and those of "
-     "any GDI-drawn bitmap are 0: the whole window vanishes from the screen, where Windows "
-     "shows the picture blended at the constant alpha; Wine 10 shows it as Windows does",
-     {8, 0}},
-    {kNoHelpButton, "the caption's help button",
-     "Wine draws no help button for WS_EX_CONTEXTHELP and its default hit-test never answers "
-     "HTHELP (win32u's defwnd.c knows the button only for GetTitleBarInfo)",
-     {8, 10}},
-    {kCaptionOfTheWindowManager, "the caption under a window manager",
-     "in Wine's default mode Wine asks the window manager to frame each window that has a "
-     "caption (_MOTIF_WM_HINTS), and the manager draws the caption where it sees fit and "
-     "takes every click there: at the points where the panel's own hit-test places its "
-     "caption buttons and icon, a click lands on the manager's frame or beside it (openbox "
-     "opens a menu of its own, or starts a resize), and the panel never sees it",
-     {8, 10}, true},
-    {kVanishedWindowTakesNoClicks, "a window that UpdateLayeredWindow made vanish, clicked",
-     "under a window manager the X server sends the click to the window below the vanished "
-     "one, where in Wine's virtual desktop Wine itself finds the window under the cursor and "
-     "on Windows the window is not vanished",
-     {8, 0}, true},
-    {kPanelDpiAwarenessV1, "the panel's DPI awareness",
-     "the panel's window gets per-monitor awareness version 1, not the V2 of its manifest: "
-     "Wine 8 makes every process per-monitor aware (version 1) before it reads the manifest, "
-     "unless HKCU\\Control Panel\\Desktop DpiScalingVer is set, and knows no V2; Wine 10's "
-     "server gives every per-monitor aware top-level window its default context, version 1 "
-     "(create_window): a bare program made V2 reads its thread's context as V2 (0x22) and its "
-     "own new window's as V1 (0x12)",
-     {8, 10}},
-    {kUnawareWindowDrawnUnscaled, "a DPI-unaware window on a scaled display",
-     "Wine 8 draws an unaware window unscaled, at its 96-dpi size, and gives other processes "
-     "its rectangle mapped to the dpi its desktop started with; a test's desktop starts at 96 "
-     "dpi, so the window's physical size is its own (with a desktop started at 144 dpi the "
-     "rectangle grows by 1.5 and no longer matches the window on the display)",
-     {8, 0}},
-    {kUnawareDcInPhysicalPixels, "a DPI-unaware window's own DC",
-     "Wine 10 addresses an unaware window's DC in physical pixels within its own-space clip "
-     "box: the server gives the DC the window's 96-dpi visible region and origin (win32u "
-     "set_visible_region), as Windows does, but winex11 reads the window's X window, which "
-     "has the physical size, at the DC's coordinates unscaled (X11DRV_GetImage), so a point "
-     "of the DC's own space reads the physical pixel at the same offset",
-     {10, 0}},
-    {kPhysicalToLogicalPointMapsNothing, "PhysicalToLogicalPoint, the mapping of Vista to 8",
-     "Wine's PhysicalToLogicalPoint returns TRUE and leaves the point as it is (user32 sysparams.c), "
-     "as Windows 8.1 and later do; Vista to 8 map a physical point of a DPI-virtualised window "
-     "into its logical space: measured, a panel given only their calls captures a 200x140 "
-     "unaware window shown at 300x210 (144 dpi) at 300x210, and its hit test asks the window "
-     "at the physical point",
-     {10, 0}},
-    {kNoInvisibleResizeBorders, "a framed window's visible frame",
-     "Wine gives a framed top-level window no invisible resize borders, so its visible frame is "
-     "its whole window rectangle: Wine 8's DwmGetWindowAttribute is a stub that answers "
-     "E_NOTIMPL, Wine 10's answers DWMWA_EXTENDED_FRAME_BOUNDS with the window rectangle "
-     "(dwmapi_main.c); Windows 10 and 11 give the frame inside the rectangle, less the borders "
-     "on the left, right and bottom (GetWindowRect's page)",
-     {8, 10}},
-};
-static_assert(sizeof kTable / sizeof kTable[0] == kWineDifferenceCount, "one entry each");
 
 // The test that last printed each mark, so that a mark is printed once a test.
 const ::testing::TestInfo *gPrintedIn[kWineDifferenceCount];
@@ -121,9 +18,14 @@ const ::testing::TestInfo *CurrentTest() {
   return ::testing::UnitTest::GetInstance()->current_test_info();
 }
 
+// Wine's default mode: as the lanes name it (LUMIPANE_WINE_MODE=wm), or,
+// where nothing names it, as a user's plain Wine session has it: no virtual
+// desktop set in the prefix (HKCU\Software\Wine\Explorer, Desktop).
 bool UnderWindowManager() {
   const char *mode = getenv("LUMIPANE_WINE_MODE");
-  return mode && strcmp(mode, "wm") == 0;
+  if (mode && *mode) return strcmp(mode, "wm") == 0;
+  return RegGetValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer", "Desktop", RRF_RT_REG_SZ, 0,
+                      0, 0) != ERROR_SUCCESS;
 }
 
 bool WindowsValuesAsked() {
@@ -134,7 +36,7 @@ bool WindowsValuesAsked() {
 class MarkOnFailure : public ::testing::EmptyTestEventListener {
   void OnTestPartResult(const ::testing::TestPartResult &result) override {
     if (!result.failed()) return;
-    for (const Entry &entry : kTable)
+    for (const WineDifferenceEntry &entry : kWineDifferences)
       if (CurrentTest() && gPrintedIn[entry.id] == CurrentTest())
         printf("[ KNOWN WINE DIFFERENCE ] this test checks Wine's value for \"%s\": where this "
                "Wine now gives Windows' value, the mark can go\n",
@@ -142,14 +44,20 @@ class MarkOnFailure : public ::testing::EmptyTestEventListener {
   }
 };
 
-}  // namespace
-
-bool WineDiffers(WineDifference difference) {
-  const Entry &entry = kTable[difference];
+bool Holds(const WineDifferenceEntry &entry) {
   int wine = WineMajorVersion();
   if (wine == 0 || WindowsValuesAsked()) return false;
   if (wine != entry.versions[0] && wine != entry.versions[1]) return false;
-  if (entry.windowManaged && !UnderWindowManager()) return false;
+  return !entry.windowManaged || UnderWindowManager();
+}
+
+}  // namespace
+
+bool WineDiffers(WineDifference difference) {
+  const WineDifferenceEntry &entry = kWineDifferences[difference];
+  bool holds = Holds(entry);
+  RecordDifferenceChecked(difference, holds);
+  if (!holds) return false;
   if (gPrintedIn[difference] != CurrentTest()) {
     printf("[ KNOWN WINE DIFFERENCE ] %s: %s\n", entry.what, entry.why);
     ::testing::Test::RecordProperty("wine_difference", entry.what);

@@ -1,5 +1,5 @@
 // Every place where a Wine these tests run on was measured to differ from
-// Windows, in one table (wine_differences.cpp): what differs, why, and on
+// Windows, in one table (wine_difference_table.cpp): what differs, why, and on
 // which Wine versions. A test asks WineDiffers() where it checks such a
 // value, then asserts the value that Wine was measured to give, or else
 // Windows' value. So a mark never hides a check: where a Wine starts to
@@ -30,6 +30,16 @@ enum WineDifference {
   kNoInvisibleResizeBorders,
   kWineDifferenceCount
 };
+
+struct WineDifferenceEntry {
+  WineDifference id;
+  const char *name;  // the id without its k: how the tests' report names it
+  const char *what;
+  const char *why;
+  int versions[2];     // the Wine major versions it was measured on; 0: none
+  bool windowManaged;  // only in Wine's default mode, under a window manager
+};
+extern const WineDifferenceEntry kWineDifferences[kWineDifferenceCount];
 
 // Whether the entry holds on the running system: a Wine of one of the
 // versions it was measured on, and for the entries of Wine's default mode,

@@ -1,0 +1,561 @@
+// lumipane-tests: the suites of both builds, run on the desktop it is
+// started on, as a Windows user takes them from the tests' download; then
+// one report of what this system answered, to be sent back. It says first
+// what it will do and waits for the user's go, keeps the clipboard and the
+// cursor and gives them back, stops on Esc or Ctrl+C within a test, and
+// ends everything it started (a job), however it ends.
+#include <conio.h>
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "atlas/clipboard.h"
+#include "atlas/desktop.h"
+#include "atlas/processes.h"
+#include "atlas/watch.h"
+#include "tests/download/report.h"
+#include "tests/download/results.h"
+#include "tests/wine/wine_differences.h"
+#include "version.h"
+
+namespace {
+
+// Exit codes: every test passed; a test failed or the run could not be
+// made; the user stopped it or did not start it.
+const int kAllPassed = 0, kFailed = 1, kStopped = 3;
+
+const char *const kBuilds[] = {"i686", "x86_64"};
+const char *const kSuitePrograms[] = {"wine_e2e.exe", "wine_in_process.exe"};
+
+// Rough figures for the user's estimate: a build's suites on a 2-core
+// machine, and the atlas.
+const int kBuildMinutes = 12;
+const int kAtlasSeconds = 75;
+
+// How often the run looks at a suite's results file, and how long a suite
+// ended by a stop has to be gone.
+const DWORD kProgressStepMs = 250;
+const DWORD kEndedMs = 10000;
+// The suite's listing of its tests, made before the user is asked.
+const DWORD kListingMs = 120000;
+
+struct Options {
+  bool ask = true;
+  int atlas = -1;  // -1: ask; 0: no; 1: yes
+  std::string filter;  // passed to the suites as --gtest_filter
+  std::vector<std::string> builds;
+  bool help = false;
+  std::string error;
+};
+
+const char kUsage[] =
+    "usage: lumipane-tests [--yes] [--atlas|--no-atlas] [--builds=i686,x86_64] [--gtest_filter=PATTERN]\n"
+    "  --yes            start without asking (and without the atlas unless --atlas)\n"
+    "  --atlas          make the atlas too, after the suites\n"
+    "  --builds=...     only these builds\n"
+    "  --gtest_filter=  only the tests the pattern names\n";
+
+std::vector<std::string> Arguments() {
+  int count = 0;
+  wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; wide && i < count; ++i) args.push_back(Utf8(wide[i]));
+  if (wide) LocalFree(wide);
+  return args;
+}
+
+bool StartsWith(const std::string &text, const char *prefix) {
+  return text.compare(0, strlen(prefix), prefix) == 0;
+}
+
+Options ReadOptions(const std::vector<std::string> &args) {
+  Options o;
+  for (const std::string &arg : args) {
+    if (arg == "--yes") {
+      o.ask = false;
+    } else if (arg == "--atlas" || arg == "--no-atlas") {
+      o.atlas = arg == "--atlas";
+    } else if (StartsWith(arg, "--gtest_filter=")) {
+      o.filter = arg.substr(strlen("--gtest_filter="));
+    } else if (StartsWith(arg, "--builds=")) {
+      std::string list = arg.substr(strlen("--builds=")) + ",";
+      for (size_t at = 0, comma; (comma = list.find(',', at)) != std::string::npos; at = comma + 1)
+        if (comma > at) o.builds.push_back(list.substr(at, comma - at));
+    } else if (arg == "--help" || arg == "-h" || arg == "/?") {
+      o.help = true;
+    } else {
+      o.error = "unknown argument " + arg;
+    }
+  }
+  if (o.atlas < 0 && !o.ask) o.atlas = 0;
+  return o;
+}
+
+// --- The system
+
+bool SixtyFourBitWindows() {
+  if (sizeof(void *) == 8) return true;
+  BOOL wow64 = FALSE;
+  typedef BOOL(WINAPI * IsWow64)(HANDLE, BOOL *);
+  IsWow64 isWow64 = reinterpret_cast<IsWow64>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleA("kernel32.dll"), "IsWow64Process")));
+  return isWow64 && isWow64(GetCurrentProcess(), &wow64) && wow64;
+}
+
+std::string RegistryText(HKEY root, const wchar_t *key, const wchar_t *value) {
+  wchar_t text[256] = L"";
+  DWORD size = sizeof text;
+  if (RegGetValueW(root, key, value, RRF_RT_REG_SZ, 0, text, &size) != ERROR_SUCCESS) return "";
+  return Utf8(text);
+}
+
+std::string Today() {
+  char date[16];
+  time_t now = time(0);
+  strftime(date, sizeof date, "%Y-%m-%d", localtime(&now));
+  return date;
+}
+
+SystemFacts ThisSystem() {
+  SystemFacts f;
+  f.version = LUMIPANE_VERSION_TEXT;
+  f.date = Today();
+  std::string wine = WineVersion();
+  if (!wine.empty()) {
+    f.system = "Wine " + wine;
+    bool desktop = !RegistryText(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer", L"Desktop").empty();
+    f.mode = desktop ? "virtual desktop" : "default mode";
+  } else {
+    // GetVersionEx answers as the manifest's newest system; ntdll tells the truth.
+    typedef LONG(WINAPI * RtlVersion)(OSVERSIONINFOW *);
+    OSVERSIONINFOW v = {};
+    v.dwOSVersionInfoSize = sizeof v;
+    RtlVersion rtl = reinterpret_cast<RtlVersion>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetVersion")));
+    if (rtl) rtl(&v);
+    f.system = "Windows " + std::to_string(v.dwMajorVersion) + "." + std::to_string(v.dwMinorVersion) +
+               "." + std::to_string(v.dwBuildNumber);
+    const wchar_t key[] = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+    f.product = RegistryText(HKEY_LOCAL_MACHINE, key, L"ProductName");
+    std::string release = RegistryText(HKEY_LOCAL_MACHINE, key, L"DisplayVersion");
+    if (!release.empty()) f.product += " " + release;
+  }
+  HDC screen = GetDC(0);
+  f.dpi = static_cast<unsigned>(GetDeviceCaps(screen, LOGPIXELSX));
+  ReleaseDC(0, screen);
+  f.width = GetSystemMetrics(SM_CXSCREEN);
+  f.height = GetSystemMetrics(SM_CYSCREEN);
+  f.monitors = GetSystemMetrics(SM_CMONITORS);
+  const char *windowsValues = getenv("LUMIPANE_WINDOWS_VALUES");
+  f.windowsValues = windowsValues && strcmp(windowsValues, "1") == 0;
+  return f;
+}
+
+// --- What must not leave the machine
+
+std::string FolderOf(const std::string &path) {
+  return path.substr(0, path.find_last_of("\\/"));
+}
+
+BOOL CALLBACK AddTitle(HWND window, LPARAM privates) {
+  wchar_t title[256];
+  if (GetWindowTextW(window, title, 256) > 0)
+    reinterpret_cast<std::vector<PrivateText> *>(privates)->push_back(
+        {Utf8(title), "<a window of another program>"});
+  return TRUE;
+}
+
+// The user's and the machine's names, the folders outside the program's,
+// and the titles of the windows open before the run (the tests' own come
+// later).
+std::vector<PrivateText> PrivateTexts() {
+  std::vector<PrivateText> privates;
+  EnumWindows(AddTitle, reinterpret_cast<LPARAM>(&privates));
+  privates.push_back({FolderOf(ThisProgram()), "<program folder>"});
+  wchar_t text[MAX_PATH + 1];
+  DWORD size = MAX_PATH;
+  if (GetUserNameW(text, &size)) privates.push_back({Utf8(text), "<user>", true});
+  size = MAX_PATH;
+  if (GetComputerNameW(text, &size)) privates.push_back({Utf8(text), "<computer>", true});
+  DWORD length = GetTempPathW(MAX_PATH, text);
+  if (length && length < MAX_PATH) privates.push_back({FolderOf(Utf8(text)), "<temp>"});
+  const char *profile = getenv("USERPROFILE");
+  if (profile) privates.push_back({profile, "<profile>"});
+  privates.push_back({UsersOwnFolder(), "<documents>"});
+  return privates;
+}
+
+// --- Files
+
+std::string ReadWhole(const std::string &path) {
+  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0, OPEN_EXISTING, 0, 0);
+  if (file == INVALID_HANDLE_VALUE) return "";
+  std::string text;
+  char buffer[65536];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, 0) && read) text.append(buffer, read);
+  CloseHandle(file);
+  return text;
+}
+
+bool WriteWhole(const std::string &path, const std::string &text) {
+  FILE *file = _wfopen(Widen(path).c_str(), L"wb");
+  if (!file) return false;
+  bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+  return fclose(file) == 0 && written;
+}
+
+// A file of this run's own in the temporary folder.
+std::string TemporaryFile(const std::string &name) {
+  wchar_t folder[MAX_PATH];
+  DWORD length = GetTempPathW(MAX_PATH, folder);
+  return Utf8(std::wstring(folder, length < MAX_PATH ? length : 0)) + "lumipane-tests-" +
+         std::to_string(GetCurrentProcessId()) + "-" + name;
+}
+
+// An inheritable handle to a new file, for a process's output.
+HANDLE OutputFile(const std::string &path) {
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, 0, TRUE};
+  return CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, &inherited,
+                     CREATE_ALWAYS, 0, 0);
+}
+
+// --- Running the suites
+
+std::string Quoted(const std::string &path) { return "\"" + path + "\""; }
+
+std::string ProgramPath(const std::string &build, const char *program) {
+  return BesideThisProgram(build + "\\" + program);
+}
+
+// Starts commandLine kept, its output into a file of its own, and waits for
+// it to end or for a stop, calling whileRunning at each step; its exit code,
+// or STILL_ACTIVE where it was stopped or not started.
+template <class Step>
+DWORD RunKept(const std::string &commandLine, const std::string &output, DWORD timeoutMs,
+              Step whileRunning) {
+  HANDLE out = OutputFile(output);
+  PROCESS_INFORMATION process = {};
+  bool started = out != INVALID_HANDLE_VALUE && StartKeptProcess(commandLine, &process, out);
+  if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+  if (!started) return STILL_ACTIVE;
+  CloseHandle(process.hThread);
+  DWORD start = GetTickCount();
+  while (WaitForSingleObject(process.hProcess, kProgressStepMs) == WAIT_TIMEOUT) {
+    whileRunning();
+    if (StopAsked() || GetTickCount() - start > timeoutMs) {
+      EndKeptProcesses();
+      WaitForSingleObject(process.hProcess, kEndedMs);
+      break;
+    }
+  }
+  DWORD code = STILL_ACTIVE;
+  if (!StopAsked()) GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hProcess);
+  return code;
+}
+
+std::string FilterArgument(const Options &o) {
+  return o.filter.empty() ? "" : " --gtest_filter=" + Quoted(o.filter);
+}
+
+int ListedTests(const std::string &build, const char *program, const Options &o) {
+  std::string listing = TemporaryFile("listing.txt");
+  RunKept(Quoted(ProgramPath(build, program)) + " --gtest_list_tests" + FilterArgument(o), listing,
+          kListingMs, [] {});
+  int count = CountListedTests(ReadWhole(listing));
+  DeleteFileW(Widen(listing).c_str());
+  return count;
+}
+
+// Progress: a line for each test that ended, and the console's title.
+struct Progress {
+  std::string build;
+  int done = 0;
+  int total = 0;
+};
+
+void ShowEnded(Progress &p, const TestRecord &test) {
+  ++p.done;
+  char line[512];
+  snprintf(line, sizeof line, "%s %d of %d: %s: %s", p.build.c_str(), p.done, p.total, test.name.c_str(),
+           OutcomeName(test.outcome));
+  printf("%s\n", line);
+  SetConsoleTitleA(line);
+}
+
+// Runs one suite program of a build, adding its tests to results.
+void RunSuites(const std::string &build, const char *program, const Options &o, Progress &progress,
+               BuildResults *results) {
+  std::string resultsPath = TemporaryFile(build + "-results.txt");
+  std::string output = TemporaryFile(build + "-output.txt");
+  DeleteFileW(Widen(resultsPath).c_str());
+  SetEnvironmentVariableW(L"LUMIPANE_RESULTS", Widen(resultsPath).c_str());
+  size_t shown = 0;
+  auto showNew = [&] {
+    std::vector<TestRecord> tests = ReadResults(ReadWhole(resultsPath));
+    for (; shown < tests.size() && tests[shown].outcome != Outcome::kUnfinished; ++shown)
+      ShowEnded(progress, tests[shown]);
+  };
+  std::string commandLine = Quoted(ProgramPath(build, program)) + FilterArgument(o);
+  DWORD code = RunKept(commandLine, output, INFINITE, showNew);
+  showNew();
+  std::vector<TestRecord> tests = ReadResults(ReadWhole(resultsPath));
+  if (code != 0 && code != STILL_ACTIVE && !tests.empty() && tests.back().outcome == Outcome::kUnfinished)
+    tests.back().failures.push_back("the suite ended within this test, with exit code " +
+                                    std::to_string(code));
+  bool failedWithoutATest = code != 0 && code != STILL_ACTIVE &&
+                            std::none_of(tests.begin(), tests.end(), [](const TestRecord &t) {
+                              return t.outcome == Outcome::kFailed || t.outcome == Outcome::kUnfinished;
+                            });
+  if (failedWithoutATest || (code == STILL_ACTIVE && !StopAsked())) {
+    TestRecord whole;
+    whole.name = program;
+    whole.outcome = Outcome::kFailed;
+    whole.failures.push_back(code == STILL_ACTIVE ? "could not be started: " + SystemMessage(GetLastError())
+                                                  : "ended with exit code " + std::to_string(code));
+    tests.push_back(whole);
+  }
+  results->tests.insert(results->tests.end(), tests.begin(), tests.end());
+  DeleteFileW(Widen(resultsPath).c_str());
+  DeleteFileW(Widen(output).c_str());
+}
+
+// --- The atlas
+
+std::string RunAtlas(const SystemFacts &facts) {
+  std::string folder = BesideThisProgram(ReportName(facts.system, facts.date));
+  folder = folder.substr(0, folder.size() - 4) + "-atlas";  // beside the report, named as it is
+  printf("the atlas: about %d seconds, into %s\n", kAtlasSeconds, folder.c_str());
+  std::string output = TemporaryFile("atlas-output.txt");
+  DWORD code = RunKept(Quoted(ProgramPath("i686", "lumipane-atlas.exe")) + " --yes " + Quoted(folder),
+                       output, INFINITE, [] {});
+  DeleteFileW(Widen(output).c_str());
+  if (code != 0) return StopAsked() ? "" : "the atlas failed, exit code " + std::to_string(code) + "\n";
+  return ReadWhole(folder + "\\atlas.tsv");
+}
+
+// --- The user's desktop
+
+// Says what the run will do and waits for the user's go: Enter for the
+// suites, A for the suites and the atlas, Esc to cancel. Input from a file
+// or a pipe: an empty line or y is the go, a the go with the atlas.
+bool UserAgrees(const std::vector<std::string> &builds, int tests, Options *o) {
+  std::string list;
+  for (const std::string &b : builds) list += (list.empty() ? "" : " and ") + b;
+  printf("LUMIPANE %s tests: %d tests of the %s build%s, about %d minutes.\n"
+         "While they run they move the mouse cursor, click and press keys, open and close\n"
+         "windows of their own, start the panel and use the clipboard. Leave the mouse and\n"
+         "the keyboard alone meanwhile; Esc or Ctrl+C stops the run. At the end the cursor\n"
+         "and the clipboard are put back, and a report is written beside this program:\n"
+         "the system's version, the display's size and scale, and how each test went,\n"
+         "without your name, your folders or other programs' window titles. Please attach\n"
+         "it to an issue of the project.\n",
+         LUMIPANE_VERSION_TEXT, tests, list.c_str(), builds.size() > 1 ? "s" : "",
+         kBuildMinutes * static_cast<int>(builds.size()));
+  if (o->atlas < 0)
+    printf("Press Enter to start, A to make the atlas too (about %d seconds more), Esc to cancel.\n",
+           kAtlasSeconds);
+  else
+    printf("Press Enter to start, Esc to cancel.\n");
+  fflush(stdout);
+  DWORD mode;
+  if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
+    char line[16];
+    if (!fgets(line, sizeof line, stdin)) return false;
+    if (o->atlas < 0) o->atlas = line[0] == 'a' || line[0] == 'A';
+    return line[0] == '\n' || line[0] == '\r' || line[0] == 'y' || line[0] == 'Y' || o->atlas == 1;
+  }
+  for (;;) {
+    int key = _getch();
+    if (key == '\r' || key == '\n') {
+      if (o->atlas < 0) o->atlas = 0;
+      return true;
+    }
+    if ((key == 'a' || key == 'A') && o->atlas < 0) {
+      o->atlas = 1;
+      return true;
+    }
+    if (key == 27 || key == EOF || key == 3) return false;
+  }
+}
+
+struct Taken {
+  POINT cursor = {0, 0};
+  char title[512] = "";
+  DWORD titled = 0;
+  KeptClipboard clipboard;
+};
+
+Taken TakeDesktop() {
+  Taken t;
+  GetCursorPos(&t.cursor);
+  t.titled = GetConsoleTitleA(t.title, sizeof t.title);
+  t.clipboard = KeepClipboard();
+  return t;
+}
+
+void GiveDesktopBack(Taken &t) {
+  EndWatch();
+  EndKeptProcesses();
+  std::vector<std::string> clipboard = PutClipboardBack(t.clipboard);
+  SetCursorPos(t.cursor.x, t.cursor.y);
+  if (t.titled) SetConsoleTitleA(t.title);
+  printf("lumipane-tests: the cursor put back\n");
+  for (const std::string &line : clipboard) printf("lumipane-tests: %s\n", line.c_str());
+}
+
+// --- The run
+
+std::string CrLf(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::vector<KnownDifference> KnownDifferences() {
+  std::vector<KnownDifference> known;
+  for (const WineDifferenceEntry &entry : kWineDifferences) known.push_back({entry.name, entry.what});
+  return known;
+}
+
+// Beside the program, or in the user's Documents where that cannot be
+// written; the path written, or "".
+std::string WriteReport(const std::string &name, const std::string &text) {
+  std::string path = BesideThisProgram(name);
+  if (WriteWhole(path, text)) return path;
+  path = UsersOwnFolder() + "\\" + name;
+  return WriteWhole(path, text) ? path : "";
+}
+
+int Fail(const std::string &why) {
+  fprintf(stderr, "lumipane-tests: %s\n", why.c_str());
+  return kFailed;
+}
+
+// The builds this system runs, each with why not where it does not.
+std::vector<BuildResults> ChooseBuilds(const Options &o) {
+  std::vector<BuildResults> builds;
+  for (const char *build : kBuilds) {
+    bool chosen = o.builds.empty();
+    for (const std::string &b : o.builds) chosen = chosen || b == build;
+    if (!chosen) continue;
+    BuildResults results;
+    results.build = build;
+    if (strcmp(build, "x86_64") == 0 && !SixtyFourBitWindows())
+      results.notRun = "a 32-bit Windows runs no 64-bit program";
+    builds.push_back(results);
+  }
+  return builds;
+}
+
+void WaitForEnterInOwnConsole() {
+  // Started from Explorer, the console is the program's alone and closes
+  // with it: the user reads the end first.
+  DWORD processes[2];
+  DWORD mode;
+  if (GetConsoleProcessList(processes, 2) != 1 || !GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode))
+    return;
+  printf("Press Enter to close.\n");
+  while (_getch() != '\r') {
+  }
+}
+
+int Run(Options o) {
+  std::vector<BuildResults> builds = ChooseBuilds(o);
+  if (builds.empty()) return Fail("no build is called so");
+  std::vector<std::string> running;
+  int tests = 0;
+  for (const BuildResults &b : builds) {
+    if (!b.notRun.empty()) continue;
+    for (const char *program : kSuitePrograms) {
+      std::string path = ProgramPath(b.build, program);
+      if (GetFileAttributesW(Widen(path).c_str()) == INVALID_FILE_ATTRIBUTES)
+        return Fail(path + " is missing: unpack the whole download");
+    }
+    running.push_back(b.build);
+  }
+  std::vector<PrivateText> privates = PrivateTexts();
+  SystemFacts facts = ThisSystem();
+  if (!StartKeepingProcesses(true)) return Fail("cannot keep the processes: " + SystemMessage(GetLastError()));
+  for (const std::string &b : running)
+    for (const char *program : kSuitePrograms) tests += ListedTests(b, program, o);
+  if (o.ask && !UserAgrees(running, tests, &o)) {
+    printf("lumipane-tests: not started\n");
+    return kStopped;
+  }
+  std::string escName = "Local\\lumipane-tests-esc-" + std::to_string(GetCurrentProcessId());
+  HANDLE testsEsc = CreateEventA(0, FALSE, FALSE, escName.c_str());
+  SetEnvironmentVariableA("LUMIPANE_TESTS_ESC", escName.c_str());
+  Taken taken = TakeDesktop();
+  if (!StartWatch(StopOn::kUsersEsc, testsEsc)) {
+    GiveDesktopBack(taken);
+    return Fail("cannot watch the run: " + SystemMessage(GetLastError()));
+  }
+  DWORD start = GetTickCount();
+  Progress progress;
+  progress.total = tests;
+  for (BuildResults &b : builds) {
+    progress.build = b.build;
+    for (const char *program : kSuitePrograms)
+      if (b.notRun.empty() && !StopAsked()) RunSuites(b.build, program, o, progress, &b);
+  }
+  std::string atlas = o.atlas == 1 && !StopAsked() ? RunAtlas(facts) : "";
+  std::string stopped = StopAsked() ? WhyStopped() : "";
+  GiveDesktopBack(taken);
+  EndConsoleWatch();
+  printf("lumipane-tests: %lu minutes\n", static_cast<unsigned long>((GetTickCount() - start + 30000) / 60000));
+
+  std::string report = Scrubbed(TestsReport(facts, builds, KnownDifferences(), atlas, stopped), privates);
+  std::string path = WriteReport(ReportName(facts.system, facts.date), CrLf(report));
+  if (path.empty()) return Fail("could not write the report beside the program or in Documents");
+  size_t totals = report.find("\nResults\n");
+  printf("%s", report.substr(totals + 1, report.find("\n\n", totals + 1) - totals).c_str());
+  printf("the report is %s\n", path.c_str());
+  if (!stopped.empty()) {
+    printf("lumipane-tests: stopped: %s\n", stopped.c_str());
+    return kStopped;
+  }
+  bool allPassed = true;
+  for (const BuildResults &b : builds)
+    for (const TestRecord &t : b.tests) allPassed = allPassed && t.outcome != Outcome::kFailed &&
+                                                     t.outcome != Outcome::kUnfinished;
+  return allPassed ? kAllPassed : kFailed;
+}
+
+int ReadAndRun() {
+  Options o = ReadOptions(Arguments());
+  if (o.help) {
+    fputs(kUsage, stdout);
+    return kAllPassed;
+  }
+  if (!o.error.empty()) {
+    fprintf(stderr, "lumipane-tests: %s\n%s", o.error.c_str(), kUsage);
+    return kFailed;
+  }
+  return Run(o);
+}
+
+}  // namespace
+
+int main() {
+  setvbuf(stdout, 0, _IONBF, 0);
+  UINT consoleOutput = GetConsoleOutputCP();
+  if (consoleOutput) SetConsoleOutputCP(CP_UTF8);
+  int code = ReadAndRun();
+  WaitForEnterInOwnConsole();
+  if (consoleOutput) SetConsoleOutputCP(consoleOutput);
+  return code;
+}

@@ -1,0 +1,178 @@
+#include "tests/download/report.h"
+
+#include <ctype.h>
+
+#include <algorithm>
+
+namespace {
+
+const char kWindowsValue[] = "Windows' documented value";
+const char kWinesValue[] = "Wine's value";
+const char kDiffersFromDocumentation[] = "differs from the documentation";
+const char kDiffersFromWine[] = "differs from Wine's measured value";
+const char kNotChecked[] = "not checked";
+
+std::string Joined(const std::vector<std::string> &names) {
+  std::string out;
+  for (const std::string &n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+int Count(const std::vector<TestRecord> &tests, Outcome outcome) {
+  return static_cast<int>(std::count_if(tests.begin(), tests.end(),
+                                         [&](const TestRecord &t) { return t.outcome == outcome; }));
+}
+
+std::string Indented(const std::string &text, const char *margin) {
+  std::string out = margin;
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out += margin;
+  }
+  while (!out.empty() && (out.back() == ' ' || out.back() == '\n')) out.pop_back();
+  return out + "\n";
+}
+
+std::string Heading(const SystemFacts &f, const std::string &stopped) {
+  std::string out = "LUMIPANE " + f.version + ": the tests on " + f.system;
+  if (!f.product.empty()) out += " (" + f.product + ")";
+  if (!f.mode.empty()) out += ", in Wine's " + f.mode;
+  out += "\nrun on " + f.date + "\n";
+  out += "display: " + std::to_string(f.width) + "x" + std::to_string(f.height) + " at " +
+         std::to_string(f.dpi) + " dpi (" + std::to_string(f.dpi * 100 / 96) + " %), " +
+         std::to_string(f.monitors) + (f.monitors == 1 ? " monitor\n" : " monitors\n");
+  if (f.windowsValues)
+    out += "asked for Windows' documented values everywhere (LUMIPANE_WINDOWS_VALUES=1)\n";
+  if (!stopped.empty()) out += "stopped before the end: " + stopped + "\n";
+  return out;
+}
+
+std::string Differences(const std::vector<BuildResults> &builds,
+                        const std::vector<KnownDifference> &differences) {
+  std::string out = "\nWhat this system answered where Wine is known to differ from Windows\n";
+  for (size_t i = 0; i < differences.size(); ++i) {
+    out += "  " + std::string(differences[i].name) + ": " + differences[i].what + "\n";
+    for (const BuildResults &b : builds)
+      if (b.notRun.empty())
+        out += "    " + b.build + ": " + DifferenceAnswer(b.tests, static_cast<int>(i)) + "\n";
+  }
+  return out;
+}
+
+std::string Totals(const std::vector<BuildResults> &builds) {
+  std::string out = "\nResults\n";
+  for (const BuildResults &b : builds) {
+    out += "  " + b.build + ": ";
+    if (!b.notRun.empty()) {
+      out += "not run: " + b.notRun + "\n";
+      continue;
+    }
+    out += std::to_string(Count(b.tests, Outcome::kPassed)) + " passed, " +
+           std::to_string(Count(b.tests, Outcome::kFailed)) + " failed, " +
+           std::to_string(Count(b.tests, Outcome::kSkipped)) + " skipped";
+    int unfinished = Count(b.tests, Outcome::kUnfinished);
+    if (unfinished) out += ", " + std::to_string(unfinished) + " did not finish";
+    out += "\n";
+  }
+  return out;
+}
+
+// The failures, the skips and then every test, each under a heading of
+// its own, so that what needs reading comes first.
+std::string Tests(const std::vector<BuildResults> &builds) {
+  std::string failed, skipped, every;
+  for (const BuildResults &b : builds) {
+    for (const TestRecord &t : b.tests) {
+      std::string line = "  " + b.build + " " + t.name + ": " + OutcomeName(t.outcome) + ", " +
+                         std::to_string(t.ms) + " ms\n";
+      every += line;
+      if (t.outcome == Outcome::kFailed || t.outcome == Outcome::kUnfinished) {
+        failed += line;
+        for (const std::string &f : t.failures) failed += Indented(f, "      ");
+      }
+      if (t.outcome == Outcome::kSkipped) skipped += Indented(b.build + " " + t.name + ": " + t.skipped, "  ");
+    }
+  }
+  std::string out;
+  if (!failed.empty()) out += "\nFailed, or did not finish\n" + failed;
+  if (!skipped.empty()) out += "\nSkipped\n" + skipped;
+  return out + "\nEvery test\n" + every;
+}
+
+bool SameLetters(const std::string &text, size_t at, const std::string &other) {
+  for (size_t i = 0; i < other.size(); ++i)
+    if (tolower(static_cast<unsigned char>(text[at + i])) != tolower(static_cast<unsigned char>(other[i])))
+      return false;
+  return true;
+}
+
+bool WordCharacter(const std::string &text, size_t at) {
+  return at < text.size() && (isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
+}
+
+std::string Replaced(const std::string &text, const PrivateText &p) {
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    bool found = at + p.text.size() <= text.size() && SameLetters(text, at, p.text) &&
+                 (!p.word || ((at == 0 || !WordCharacter(text, at - 1)) &&
+                              !WordCharacter(text, at + p.text.size())));
+    if (found) {
+      out += p.shownAs;
+      at += p.text.size();
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string DifferenceAnswer(const std::vector<TestRecord> &tests, int index) {
+  std::vector<std::string> passed, failed;
+  bool winesValue = false;
+  for (const TestRecord &t : tests)
+    for (const DifferenceChecked &c : t.checked) {
+      if (c.index != index) continue;
+      winesValue = winesValue || c.winesValue;
+      if (t.outcome == Outcome::kPassed) passed.push_back(t.name);
+      if (t.outcome == Outcome::kFailed) failed.push_back(t.name);
+    }
+  if (!failed.empty())
+    return std::string(winesValue ? kDiffersFromWine : kDiffersFromDocumentation) + " (failed: " +
+           Joined(failed) + ")";
+  if (passed.empty()) return kNotChecked;
+  return std::string(winesValue ? kWinesValue : kWindowsValue) + " (" + Joined(passed) + ")";
+}
+
+std::string TestsReport(const SystemFacts &facts, const std::vector<BuildResults> &builds,
+                        const std::vector<KnownDifference> &differences, const std::string &atlas,
+                        const std::string &stopped) {
+  std::string out = Heading(facts, stopped) + Differences(builds, differences) + Totals(builds) +
+                    Tests(builds);
+  if (!atlas.empty()) out += "\nThe atlas's figures\n" + Indented(atlas, "  ");
+  return out;
+}
+
+std::string ReportName(const std::string &system, const std::string &date) {
+  std::string name = "lumipane-tests-";
+  for (char c : system + "-" + date) {
+    bool kept = isalnum(static_cast<unsigned char>(c)) || c == '.';
+    char shown = kept ? static_cast<char>(tolower(static_cast<unsigned char>(c))) : '-';
+    if (shown != '-' || name.back() != '-') name += shown;
+  }
+  return name + ".txt";
+}
+
+std::string Scrubbed(const std::string &text, std::vector<PrivateText> privates) {
+  // The longest first, so that a folder goes as a whole before the user's
+  // name inside it.
+  std::sort(privates.begin(), privates.end(), [](const PrivateText &a, const PrivateText &b) {
+    return a.text.size() > b.text.size();
+  });
+  std::string out = text;
+  for (const PrivateText &p : privates)
+    if (p.text.size() >= 3) out = Replaced(out, p);
+  return out;
+}

@@ -1,0 +1,49 @@
+// The results file through which a suite tells the tests' download how
+// each test went, line by line as it goes, so that a suite stopped or
+// crashed midway still leaves every test it finished, and the one it was
+// in. Written by the suites (tests/wine/results_file.cpp), read by the
+// download's launcher; free of the window system so that both sides'
+// rules are unit-tested natively.
+//
+// A line is a kind, the test's full name and a text, tab-separated, with
+// tabs, line ends and backslashes in the text escaped:
+//   start     Suite.Test
+//   failure   Suite.Test  the failed check's file, line and message
+//   skip      Suite.Test  why it was skipped
+//   checked   Suite.Test  the known Wine difference it checked, by its
+//                         index, and 1 where the test took Wine's value
+//   end       Suite.Test  passed, failed or skipped, and its milliseconds
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class Outcome { kUnfinished, kPassed, kFailed, kSkipped };
+
+struct DifferenceChecked {
+  int index;
+  bool winesValue;  // the test took the value Wine was measured to give
+};
+
+struct TestRecord {
+  std::string name;
+  Outcome outcome = Outcome::kUnfinished;
+  long ms = 0;
+  std::vector<std::string> failures;
+  std::string skipped;  // why, where it was skipped
+  std::vector<DifferenceChecked> checked;
+};
+
+// One line of the file, its line end included.
+std::string ResultLine(const char *kind, const std::string &test, const std::string &text);
+std::string EndLine(const std::string &test, Outcome outcome, long ms);
+
+// The tests the file names, in the order they started. Lines it does not
+// know, and a last line cut short, are left out.
+std::vector<TestRecord> ReadResults(const std::string &file);
+
+// "passed", "failed", "skipped", "did not finish".
+const char *OutcomeName(Outcome outcome);
+
+// How many tests a suite's --gtest_list_tests output names.
+int CountListedTests(const std::string &listing);

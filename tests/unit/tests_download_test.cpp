@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "tests/download/report.h"
+#include "tests/download/results.h"
+
+namespace {
+
+TestRecord Record(const char *name, Outcome outcome, std::vector<DifferenceChecked> checked = {}) {
+  TestRecord t;
+  t.name = name;
+  t.outcome = outcome;
+  t.checked = checked;
+  return t;
+}
+
+TEST(TestsResults, ReadsBackWhatTheSuiteWroteAndKeepsTheTestItWasIn) {
+  std::string file = ResultLine("start", "Probe.A", "") +
+                     ResultLine("failure", "Probe.A", "probe_test.cpp:12: Expected\tequality\nof \\ these") +
+                     ResultLine("checked", "Probe.A", "3 1") + EndLine("Probe.A", Outcome::kFailed, 250) +
+                     ResultLine("start", "Ring.B", "") + ResultLine("skip", "Ring.B", "needs 96 dpi") +
+                     EndLine("Ring.B", Outcome::kSkipped, 4) + ResultLine("start", "Walks.C", "") +
+                     "failure\tWalks.C\tcut sho";  // the suite was ended while writing
+  std::vector<TestRecord> tests = ReadResults(file);
+  ASSERT_EQ(tests.size(), 3u);
+  EXPECT_EQ(tests[0].name, "Probe.A");
+  EXPECT_EQ(tests[0].outcome, Outcome::kFailed);
+  EXPECT_EQ(tests[0].ms, 250);
+  ASSERT_EQ(tests[0].failures.size(), 1u);
+  EXPECT_EQ(tests[0].failures[0], "probe_test.cpp:12: Expected\tequality\nof \\ these");
+  ASSERT_EQ(tests[0].checked.size(), 1u);
+  EXPECT_EQ(tests[0].checked[0].index, 3);
+  EXPECT_TRUE(tests[0].checked[0].winesValue);
+  EXPECT_EQ(tests[1].outcome, Outcome::kSkipped);
+  EXPECT_EQ(tests[1].skipped, "needs 96 dpi");
+  EXPECT_EQ(tests[2].name, "Walks.C");
+  EXPECT_EQ(tests[2].outcome, Outcome::kUnfinished);
+  EXPECT_TRUE(tests[2].failures.empty());
+}
+
+TEST(TestsResults, CountsTheTestsOfAListing) {
+  EXPECT_EQ(CountListedTests("Probe.\n  A\n  B\r\nRing/Param.  # TypeParam = int\n  C/0  # GetParam() = 1\n"
+                             "Running main() from gtest_main.cc\n"
+                             "0024:fixme:ver:GetCurrentPackageId (0x1234 (nil)): stub\n"
+                             "wine: configuration in L\"/root/.wine\" has been updated.\n  see the log.\n"),
+            3);
+  EXPECT_EQ(CountListedTests(""), 0);
+}
+
+TEST(TestsReport, AnswersEachDifferenceByTheTestsThatCheckedIt) {
+  struct Case {
+    const char *why;
+    std::vector<TestRecord> tests;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"Windows' value held", {Record("P.A", Outcome::kPassed, {{0, false}}), Record("P.B", Outcome::kPassed)},
+       "Windows' documented value (P.A)"},
+      {"Wine's value held",
+       {Record("P.A", Outcome::kPassed, {{0, true}}), Record("P.B", Outcome::kPassed, {{0, true}})},
+       "Wine's value (P.A, P.B)"},
+      {"Windows' value failed",
+       {Record("P.A", Outcome::kPassed, {{0, false}}), Record("P.B", Outcome::kFailed, {{0, false}})},
+       "differs from the documentation (failed: P.B)"},
+      {"Wine's value failed", {Record("P.A", Outcome::kFailed, {{0, true}})},
+       "differs from Wine's measured value (failed: P.A)"},
+      {"only another difference checked", {Record("P.A", Outcome::kPassed, {{1, false}})}, "not checked"},
+      {"the test did not finish", {Record("P.A", Outcome::kUnfinished, {{0, false}})}, "not checked"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(DifferenceAnswer(c.tests, 0), c.answer) << c.why;
+}
+
+TEST(TestsReport, PutsTheDifferencesFirstThenTheFailuresWithTheirText) {
+  SystemFacts facts;
+  facts.version = "1.2.3";
+  facts.system = "Windows 10.0.22631";
+  facts.product = "Windows 11 Pro 23H2";
+  facts.date = "2026-12-15";
+  facts.dpi = 144;
+  facts.width = 1920;
+  facts.height = 1080;
+  facts.monitors = 2;
+  BuildResults i686{"i686", {Record("P.A", Outcome::kPassed, {{1, false}}), Record("P.B", Outcome::kFailed)}, ""};
+  i686.tests[1].failures = {"p.cpp:3: Expected 1\nWhich is 2"};
+  BuildResults x64{"x86_64", {}, "a 32-bit Windows runs no 64-bit program"};
+  std::string report = TestsReport(facts, {i686, x64}, {{"First", "the first"}, {"Second", "the second"}},
+                                   "target\tmethod\n", "Esc was pressed");
+  EXPECT_EQ(report.find("LUMIPANE 1.2.3: the tests on Windows 10.0.22631 (Windows 11 Pro 23H2)\n"), 0u);
+  EXPECT_NE(report.find("display: 1920x1080 at 144 dpi (150 %), 2 monitors\n"), std::string::npos);
+  EXPECT_NE(report.find("stopped before the end: Esc was pressed\n"), std::string::npos);
+  size_t differences = report.find("  First: the first\n    i686: not checked\n"
+                                   "  Second: the second\n    i686: Windows' documented value (P.A)\n");
+  ASSERT_NE(differences, std::string::npos) << report;
+  EXPECT_EQ(report.find("x86_64: not checked"), std::string::npos) << "a build that did not run answers nothing";
+  size_t totals = report.find("  i686: 1 passed, 1 failed, 0 skipped\n  x86_64: not run: a 32-bit Windows");
+  EXPECT_GT(totals, differences);
+  size_t failed = report.find("Failed, or did not finish\n  i686 P.B: failed, 0 ms\n"
+                              "      p.cpp:3: Expected 1\n      Which is 2\n");
+  EXPECT_GT(failed, totals) << report;
+  EXPECT_NE(report.find("The atlas's figures\n  target\tmethod\n"), std::string::npos);
+}
+
+TEST(TestsReport, IsNamedBySystemAndDate) {
+  EXPECT_EQ(ReportName("Windows 10.0.22631", "2026-12-15"), "lumipane-tests-windows-10.0.22631-2026-12-15.txt");
+  EXPECT_EQ(ReportName("Wine 10.0 (wm)", "2026-12-15"), "lumipane-tests-wine-10.0-wm-2026-12-15.txt");
+}
+
+TEST(TestsReport, LeavesOutWhatIsPrivate) {
+  std::vector<PrivateText> privates = {{"Ann", "<user>", true},
+                                       {"C:\\Users\\Ann\\AppData\\Local\\Temp", "<temp>"},
+                                       {"C:\\Users\\Ann", "<profile>"},
+                                       {"Bank - Mail", "<a window of another program>"},
+                                       {"ab", "<too short>"}};
+  EXPECT_EQ(Scrubbed("c:\\users\\ann\\appdata\\local\\temp\\lumipane-tests\\x.bmp; C:\\Users\\Ann\\x; "
+                     "ANN said; Annex; the window \"Bank - Mail\"; abc",
+                     privates),
+            "<temp>\\lumipane-tests\\x.bmp; <profile>\\x; <user> said; Annex; the window "
+            "\"<a window of another program>\"; abc");
+}
+
+}  // namespace
