@@ -131,10 +131,16 @@ foreach(lane ${WINE8_LANE} ${WINE10_LANE})
 endforeach()
 
 # The walks again in Wine's default mode, under a window manager, on the
-# x86_64 build: the lanes <build>-wine8-wm and <build>-wine10-wm.
+# x86_64 build: the lanes <build>-wine8-wm and <build>-wine10-wm. The
+# x86_64 lanes of both modes also run the tests' download as a user does,
+# both builds' suites from its launcher.
 if(LANE_BUILD STREQUAL "x86_64")
   foreach(lane ${WINE8_LANE} ${WINE10_LANE})
     add_wine_suites(${lane}-wm wine_e2e Walks)
+  endforeach()
+  foreach(lane ${WINE8_LANE} ${WINE10_LANE} ${WINE8_LANE}-wm ${WINE10_LANE}-wm)
+    add_test(NAME ${lane}.TestsDownload COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_check.sh)
+    set_tests_properties(${lane}.TestsDownload PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS ${lane})
   endforeach()
 endif()
 

@@ -9,13 +9,16 @@
 #   files the suites read (VERSION, the recorded atlases), README.txt and
 #   LICENSE.txt.
 # Packs what the builds left (`make dist` builds first).
-#   scripts/dist.sh [FOLDER]   (the zip's folder; build/dist by default)
+#   scripts/dist.sh [FOLDER [--unpacked]]
+# FOLDER: where the zips go, build/dist by default; with --unpacked, the two
+# folders themselves go there instead, as a user unpacks them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 version=$(head -n 1 VERSION)
 name=lumipane-$version
 out=$(realpath -m "${1:-build/dist}")
+unpacked=${2:-}
 stage=$(mktemp -d)
 on_exit "rm -rf $stage"  # mktemp names have no blanks
 
@@ -36,6 +39,12 @@ text_file() {  # from to
 
 pack() {  # folder name
   mkdir -p "$out"
+  if [ "$unpacked" = --unpacked ]; then
+    rm -rf "${out:?}/$2"
+    cp -r "$1/$2" "$out/"
+    echo "dist: $out/$2"
+    return
+  fi
   rm -f "$out/$2.zip"
   (cd "$1" && zip -q -r -X "$out/$2.zip" "$2")
   echo "dist: $out/$2.zip"

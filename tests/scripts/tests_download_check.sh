@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The tests' download as a user runs it, in a lane's Wine session (its
+# display, prefix and mode): unpacked, and lumipane-tests.exe started by
+# plain "wine" without the lanes' settings, on both builds.
+# - A few tests, one of which checks a known Wine difference: every test
+#   passes, and the report names the system, the display mode and, for that
+#   difference, Wine's value on each build, and nothing of the machine's
+#   folders or user.
+# - The same with LUMIPANE_WINDOWS_VALUES=1: the run fails, and the report
+#   says that the difference differs from the documentation.
+# - A longer run, stopped by Esc through the X server once its first test
+#   ended: it stops, says why in the report, and leaves nothing running.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/lib.sh"
+: "${WINEPREFIX:?run in a lane}" "${DISPLAY:?run in a lane}"
+export WINEDEBUG=-all
+work=$(mktemp -d -p "${LUMIPANE_SESSION_TMP:-/tmp}")
+trap 'rm -rf "$work"' EXIT
+"$root/scripts/dist.sh" "$work" --unpacked >/dev/null || { echo "FAIL: the download was not made"; exit 1; }
+folder=$work/lumipane-$(head -n 1 "$root/VERSION")-tests
+mode=virtual\ desktop
+[ "${LUMIPANE_WINE_MODE:-desktop}" = wm ] && mode=default\ mode
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+run() {  # output file, arguments...; the user's answer on standard input
+  local out=$1
+  shift
+  (cd "$folder" && env -u LUMIPANE_WINE_MODE "$wine" lumipane-tests.exe "$@") >"$out" 2>&1
+}
+
+report() { tr -d '\r' <"$(ls "$folder"/lumipane-tests-*.txt 2>/dev/null | head -n 1)" 2>/dev/null; }
+
+has() {  # what, text...
+  local what=$1
+  shift
+  local text
+  for text; do
+    grep -qF -- "$text" <<<"$(report)" || { fail "$what: the report has no \"$text\""; report | head -n 60; return; }
+  done
+}
+
+hit_test=Probe.ReportOverTheCaptionNamesBothHitTests
+echo | run "$work/plain.txt" "--gtest_filter=$hit_test:Colours.*:Version.*"
+status=$?
+((status == 0)) || { fail "the plain run ended with $status"; cat "$work/plain.txt"; }
+has "the plain run" "the tests on Wine $("$wine" --version | sed 's/^wine-//; s/ .*//'), in Wine's $mode" \
+  "  DefaultHitTestAcrossProcesses: default hit-test of another process's window
+    i686: Wine's value ($hit_test)
+    x86_64: Wine's value ($hit_test)" \
+  "  i686: 3 passed, 0 failed, 0 skipped" "  x86_64: 3 passed, 0 failed, 0 skipped" \
+  "  x86_64 $hit_test: passed"
+for private in "$work" "$(tr / '\\' <<<"$work")" "users\\$(whoami)"; do
+  report | grep -qiF -- "$private" && fail "the report shows $private"
+done
+rm -f "$folder"/lumipane-tests-*.txt
+
+LUMIPANE_WINDOWS_VALUES=1 run "$work/windows-values.txt" --yes --builds=x86_64 "--gtest_filter=$hit_test"
+status=$?
+((status == 1)) || { fail "the run with Windows' values ended with $status, not 1"; cat "$work/windows-values.txt"; }
+has "the run with Windows' values" "asked for Windows' documented values everywhere" \
+  "    x86_64: differs from the documentation (failed: $hit_test)"
+rm -f "$folder"/lumipane-tests-*.txt
+
+run "$work/stopped.txt" --yes --builds=x86_64 "--gtest_filter=Probe.*" &
+launcher=$!
+for tenths in $(seq 1200); do
+  grep -q " 1 of " "$work/stopped.txt" 2>/dev/null && break
+  kill -0 $launcher 2>/dev/null || break
+  sleep 0.1
+done
+# In Wine's default mode Wine sees only the keys given to its own windows,
+# as a user there finds: the Esc goes to a window of the tests'.
+if [ "$mode" = default\ mode ]; then
+  for tenths in $(seq 100); do
+    timeout 2 xdotool search --onlyvisible --name '^LUMIPANE' windowfocus --sync >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+fi
+xdotool key Escape
+for tenths in $(seq 600); do kill -0 $launcher 2>/dev/null || break; sleep 0.1; done
+if kill -0 $launcher 2>/dev/null; then
+  fail "the run went on 60 s after Esc"
+  kill $launcher
+fi
+wait $launcher
+status=$?
+((status == 3)) || { fail "the stopped run ended with $status, not 3"; cat "$work/stopped.txt"; }
+has "the stopped run" "stopped before the end: Esc was pressed"
+# The processes of this prefix that the run started: none is left.
+for pid in $(pgrep -f 'wine_e2e\.exe|lumipane\.exe'); do
+  environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue  # gone meanwhile
+  grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$environment" &&
+    fail "left running: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+done
+
+echo "the stopped run: $(grep -c " of " "$work/stopped.txt") tests ended; $(grep "stopped:" "$work/stopped.txt")"
+((failures == 0)) && echo "the tests' download ran, reported and stopped as a user sees it ($mode)"
+exit $((failures > 0))
