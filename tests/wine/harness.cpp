@@ -148,6 +148,15 @@ std::string PanelDriver::StableReport(DWORD stableMs, DWORD timeoutMs, const cha
   return last;
 }
 
+POINT AwayFromTheTargets(int away) {
+  RECT work;
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0))
+    SetRect(&work, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  // Short of the corner itself, where Windows 8 opens its charms.
+  int in = 20 + 10 * away;
+  return POINT{work.right - in, work.bottom - in};
+}
+
 POINT PanelDriver::FreePoint() const {
   RECT client;
   GetClientRect(panel_, &client);
@@ -201,7 +210,7 @@ HWND PanelDriver::PinnedTarget(const TargetOptions &options, const char *file, i
                                << " for its target; it reports:\n" << Report();
   StableReport(400, 5000, file, line);
   Pin(true);
-  pointed = PointAt(POINT{900, 850});
+  pointed = PointAt(AwayFromTheTargets());
   if (!pointed) ADD_FAILURE_AT(file, line) << "leaving the pinned target: " << pointed.message();
   return target;
 }

@@ -206,6 +206,13 @@ POINT ClientOffset(HWND window);
 void ClickAt(POINT pt);  // left button
 void HoldKey(WORD key, bool down);
 
+// A point of the primary monitor's work area clear of the panel and of
+// every window the tests place, whatever the screen's size and wherever
+// the taskbar lies: near its bottom-right corner, away by `away` steps of
+// 10 pixels so that a test can go to a second such point and see the
+// cursor move.
+POINT AwayFromTheTargets(int away = 0);
+
 // The centre of a window on screen.
 POINT CentreOf(HWND window);
 

@@ -397,7 +397,7 @@ TEST_F(Probe, DestroyedPinnedTargetIsReportedWithoutACrash) {
   EXPECT_EQ(LineOf(report, 5), " \"\"");
   EXPECT_NE(LineOf(report, 2).find("rtdif: [0,0,0,0]"), std::string::npos) << report;
   app.Pin(false);
-  ASSERT_TRUE(app.PointAt(POINT{900, 800}));
+  ASSERT_TRUE(app.PointAt(AwayFromTheTargets(2)));
   EXPECT_EQ(LineOf(app.StableReport(), 4).rfind(" \"\"", 0), std::string::npos);  // follows again
 }
 

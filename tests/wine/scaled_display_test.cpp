@@ -47,6 +47,10 @@ struct Layout {
 class ScaledDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!RunningOnWine())
+      GTEST_SKIP() << "sets the display's scale for the processes it starts through "
+                      "HKCU\\Control Panel\\Desktop LogPixels, which Wine reads at each start and "
+                      "Windows only at sign-in";
     DWORD size = sizeof savedDpi_;
     hadLogPixels_ = RegGetValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, RRF_RT_REG_DWORD, 0,
                                  &savedDpi_, &size) == ERROR_SUCCESS;
@@ -56,6 +60,7 @@ class ScaledDisplay : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (!RunningOnWine()) return;  // skipped: the user's setting was never touched
     if (hadLogPixels_)
       RegSetKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, REG_DWORD, &savedDpi_,
                       sizeof savedDpi_);

@@ -40,7 +40,7 @@ TEST_F(Soak, EverythingReturnsToTheStartingCounts) {
   const POINT stops[] = {ClientPointOnScreen(first, 30, 30), ClientPointOnScreen(second, 30, 30),
                          ClientPointOnScreen(layered, 30, 30),
                          app.FreePoint(),
-                         POINT{1200, 950}};
+                         AwayFromTheTargets(3)};
   const int methods[] = {IDC_PRINTWINDOW, IDC_WM_PRINT, IDC_BITBLT, IDC_BITBLT_CAPTUREBLT,
                          IDC_UPDATELAYERED, IDC_PRINTWINDOW_M, IDC_ALPHAPRINTWINDOW};
   const std::string good = TestFolder() + "soak-good.bmp", bad = TestFolder() + "soak-bad.bmp";

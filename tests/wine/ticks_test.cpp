@@ -52,7 +52,7 @@ TEST_F(Ticks, TimerMessageDuringATickStartsNoSecondTick) {
   HWND target = PinnedTrap(app, WM_TIMER);
   ASSERT_TRUE(WaitUntil([] { return trap.sprung; }, 10000)) << "no tick asked the target";
   EXPECT_EQ(trap.textRequestsInside, 0);
-  EXPECT_TRUE(app.PointAt(POINT{910, 860})) << "the ticks stopped";
+  EXPECT_TRUE(app.PointAt(AwayFromTheTargets(1))) << "the ticks stopped";
   DestroyWindow(target);
 }
 
