@@ -26,7 +26,8 @@ bench:
 atlas:
 	scripts/atlas.sh
 
-# The zip a Windows user takes: build/dist/lumipane-<version>.zip
+# The zips a Windows user takes: build/dist/lumipane-<version>.zip, the
+# panel, and lumipane-<version>-tests.zip, the suites to run on Windows
 dist: setup
 	scripts/build.sh i686 x86_64
 	scripts/dist.sh

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Checks the download that scripts/dist.sh packs, from the builds already
-# made: its name carries the version in VERSION, it holds exactly both
-# programs of each build, byte for byte as built and each carrying that
-# version in its version resource, a README.txt naming the version, and the
+# Checks the downloads that scripts/dist.sh packs, from the builds already
+# made: their names carry the version in VERSION; the panel's holds exactly
+# both programs of each build, byte for byte as built and each carrying
+# that version in its version resource, a README.txt naming the version,
+# and the licence; the tests' holds exactly the launcher (of the i686
+# build), each build's suites and programs, all byte for byte as built,
+# VERSION, the recorded atlases, a README.txt naming the version, and the
 # licence.
 # (The Version suite reads the resources back under Wine as Explorer does.)
 set -euo pipefail
@@ -33,4 +36,27 @@ unzip -p "$zip" "lumipane-$version/README.txt" | head -n 1 | grep -q "^LUMIPANE 
   { echo "check-dist: README.txt does not start with \"LUMIPANE $version\""; exit 1; }
 unzip -p "$zip" "lumipane-$version/LICENSE.txt" | tr -d '\r' | cmp -s - LICENSE ||
   { echo "check-dist: LICENSE.txt is not the project's LICENSE"; exit 1; }
-echo "check-dist: lumipane-$version.zip holds both builds' programs, README.txt and LICENSE.txt"
+
+tests_zip=$out/lumipane-$version-tests.zip
+top=lumipane-$version-tests
+[ -f "$tests_zip" ] || { echo "check-dist: no $tests_zip; made: $(ls "$out")"; exit 1; }
+built=(lumipane-tests.exe:build/i686/lumipane-tests.exe)
+for arch in i686 x86_64; do
+  for program in lumipane.exe lumipane-atlas.exe wine_e2e.exe wine_in_process.exe; do
+    built+=("$arch/$program:build/$arch/$program")
+  done
+done
+copied=(VERSION:VERSION docs/atlas/wine8.tsv:docs/atlas/wine8.tsv docs/atlas/wine10.tsv:docs/atlas/wine10.tsv)
+expected=$(for pair in "${built[@]}" "${copied[@]}" README.txt: LICENSE.txt:; do echo "$top/${pair%%:*}"; done | sort)
+listed=$(unzip -Z1 "$tests_zip" | grep -v '/$' | sort)
+[ "$listed" = "$expected" ] || { echo "check-dist: the tests' zip holds"; echo "$listed"; echo "expected"; echo "$expected"; exit 1; }
+for pair in "${built[@]}" "${copied[@]}"; do
+  unzip -p "$tests_zip" "$top/${pair%%:*}" | cmp -s - "${pair#*:}" ||
+    { echo "check-dist: the tests' ${pair%%:*} differs from ${pair#*:}"; exit 1; }
+done
+unzip -p "$tests_zip" "$top/README.txt" | head -n 1 | grep -q "^LUMIPANE $version tests"$'\r'"\$" ||
+  { echo "check-dist: the tests' README.txt does not start with \"LUMIPANE $version tests\""; exit 1; }
+unzip -p "$tests_zip" "$top/LICENSE.txt" | tr -d '\r' | cmp -s - LICENSE ||
+  { echo "check-dist: the tests' LICENSE.txt is not the project's LICENSE"; exit 1; }
+echo "check-dist: lumipane-$version.zip holds both builds' programs, README.txt and LICENSE.txt;" \
+  "lumipane-$version-tests.zip the launcher, both builds' suites and programs, their files, README.txt and LICENSE.txt"
