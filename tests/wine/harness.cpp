@@ -370,8 +370,47 @@ LRESULT CALLBACK QuartersProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
+namespace {
+
+template <class Call>
+Call User32Call(const char *name) {
+  return reinterpret_cast<Call>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
+}
+
+const DpiCalls kDpiCalls = {
+    User32Call<decltype(DpiCalls::setThreadContext)>("SetThreadDpiAwarenessContext"),
+    User32Call<decltype(DpiCalls::windowContext)>("GetWindowDpiAwarenessContext"),
+    User32Call<decltype(DpiCalls::awarenessOf)>("GetAwarenessFromDpiAwarenessContext"),
+    User32Call<decltype(DpiCalls::sameContexts)>("AreDpiAwarenessContextsEqual")};
+
+}  // namespace
+
+const DpiCalls &Dpi() { return kDpiCalls; }
+
+void SeePhysicalPixels() {
+  typedef BOOL(WINAPI * SetContext)(DPI_AWARENESS_CONTEXT);
+  SetContext setContext = User32Call<SetContext>("SetProcessDpiAwarenessContext");
+  if (setContext && (setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) ||
+                     setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE)))
+    return;
+  wchar_t shcore[MAX_PATH];
+  UINT length = GetSystemDirectoryW(shcore, MAX_PATH);
+  if (length && length < MAX_PATH - 12) {
+    wcscat(shcore, L"\\shcore.dll");
+    if (HMODULE module = LoadLibraryW(shcore)) {
+      typedef HRESULT(WINAPI * SetAwareness)(int);
+      SetAwareness setAwareness = reinterpret_cast<SetAwareness>(
+          reinterpret_cast<void (*)()>(GetProcAddress(module, "SetProcessDpiAwareness")));
+      const int kPerMonitorAware = 2;  // PROCESS_PER_MONITOR_DPI_AWARE
+      if (setAwareness && SUCCEEDED(setAwareness(kPerMonitorAware))) return;
+    }
+  }
+  SetProcessDPIAware();
+}
+
 int RunUnawareTarget() {
-  SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_UNAWARE);
+  if (Dpi().setThreadContext) Dpi().setThreadContext(DPI_AWARENESS_CONTEXT_UNAWARE);
   TargetOptions o;
   o.text = "LUMIPANE unaware target";
   o.className = TestClass("LumipaneQuartersTarget", QuartersProc);

@@ -169,6 +169,22 @@ class PanelTest : public ::testing::Test {
 
 HWND CreateTarget(const TargetOptions &options = TargetOptions());
 
+// Windows 10 1607's per-thread and per-window DPI calls, looked up at run
+// time so that the test programs start on Windows 7 too; each 0 where the
+// system has none.
+struct DpiCalls {
+  DPI_AWARENESS_CONTEXT(WINAPI *setThreadContext)(DPI_AWARENESS_CONTEXT);
+  DPI_AWARENESS_CONTEXT(WINAPI *windowContext)(HWND);
+  DPI_AWARENESS(WINAPI *awarenessOf)(DPI_AWARENESS_CONTEXT);
+  BOOL(WINAPI *sameContexts)(DPI_AWARENESS_CONTEXT, DPI_AWARENESS_CONTEXT);
+};
+const DpiCalls &Dpi();
+
+// The test program sees the screen as the panel does, in physical pixels,
+// on a scaled display too: per-monitor aware (V2 where the system has it,
+// else V1, else system-aware before Windows 8.1). main() makes it so.
+void SeePhysicalPixels();
+
 // A target window made by a DPI-unaware thread in a process of its own, so
 // that the display's scale, which a process reads when it starts, applies to
 // it: the test program started with kUnawareTargetSwitch runs only this,

@@ -33,8 +33,21 @@ std::vector<long> NumbersAfter(const std::string &line, const char *label) {
   }
 }
 
-// The dpi that the processes started from now on take.
+// The dpi that the processes started from now on take. Under Wine it is
+// set for them; on Windows the display's scale holds for the whole session
+// (the registry's value is read at sign-in), so a test run at another scale
+// is skipped, and its caller returns when IsSkipped().
 void SetDpi(DWORD dpi) {
+  if (!RunningOnWine()) {
+    HDC screen = GetDC(0);
+    DWORD displays = static_cast<DWORD>(GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(0, screen);
+    if (displays != dpi)
+      GTEST_SKIP() << "needs the display at " << dpi * 100 / 96 << " % (" << dpi
+                   << " dpi), the scale Windows sets at sign-in; this one is at " << displays * 100 / 96
+                   << " %";
+    return;
+  }
   ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, REG_DWORD, &dpi, sizeof dpi),
             ERROR_SUCCESS);
 }
@@ -47,26 +60,24 @@ struct Layout {
 class ScaledDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!RunningOnWine())
-      GTEST_SKIP() << "sets the display's scale for the processes it starts through "
-                      "HKCU\\Control Panel\\Desktop LogPixels, which Wine reads at each start and "
-                      "Windows only at sign-in";
+    if (!Dpi().setThreadContext)
+      GTEST_SKIP() << "needs Windows 10 1607's per-thread DPI calls";
     DWORD size = sizeof savedDpi_;
     hadLogPixels_ = RegGetValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, RRF_RT_REG_DWORD, 0,
                                  &savedDpi_, &size) == ERROR_SUCCESS;
     // Physical coordinates of the panel's windows, as the panel itself
     // sees them, on Windows too (where this program declares no awareness).
-    threadAwareness_ = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    threadAwareness_ = Dpi().setThreadContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
   }
 
   void TearDown() override {
-    if (!RunningOnWine()) return;  // skipped: the user's setting was never touched
+    if (!RunningOnWine() || !Dpi().setThreadContext) return;  // the user's setting was never touched
     if (hadLogPixels_)
       RegSetKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, REG_DWORD, &savedDpi_,
                       sizeof savedDpi_);
     else
       RegDeleteKeyValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels);
-    if (threadAwareness_) SetThreadDpiAwarenessContext(threadAwareness_);
+    if (threadAwareness_) Dpi().setThreadContext(threadAwareness_);
   }
 
   // Starts a panel at dpi, measures it and closes it.
@@ -99,6 +110,9 @@ class ScaledDisplay : public ::testing::Test {
 // right of them at 144 dpi, and where it always did at 96.
 TEST_F(ScaledDisplay, ControlsGrowAndThePictureStartsRightOfThem) {
   Layout at96, at144;
+  if (!RunningOnWine())
+    GTEST_SKIP() << "measures the panel at two scales in one run, where Windows sets one for the "
+                    "whole session at sign-in";
   ASSERT_NO_FATAL_FAILURE(MeasureAt(96, at96));
   ASSERT_NO_FATAL_FAILURE(MeasureAt(144, at144));
   EXPECT_EQ(at96.picture.x, 330);
@@ -112,12 +126,12 @@ TEST_F(ScaledDisplay, ControlsGrowAndThePictureStartsRightOfThem) {
 // The manifest asks for Per-Monitor V2: every coordinate the panel reads,
 // reports and draws is physical.
 TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {
-  SetDpi(144);
+  if (RunningOnWine()) SetDpi(144);  // on Windows, at the display's own scale
   PanelProcess app;
   ASSERT_TRUE(app.Start());
-  DPI_AWARENESS_CONTEXT context = GetWindowDpiAwarenessContext(app.panel());
-  EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(context), DPI_AWARENESS_PER_MONITOR_AWARE);
-  bool isV2 = AreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  DPI_AWARENESS_CONTEXT context = Dpi().windowContext(app.panel());
+  EXPECT_EQ(Dpi().awarenessOf(context), DPI_AWARENESS_PER_MONITOR_AWARE);
+  bool isV2 = Dpi().sameContexts(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   EXPECT_EQ(isV2, !WineDiffers(kPanelDpiAwarenessV1));
   EXPECT_EQ(app.Close(), 0u);
 }
@@ -148,6 +162,7 @@ class UnawareTargetProcess {
 // cursor, the rectangle and client edges, and the ring.
 TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   SetDpi(144);
+  if (IsSkipped()) return;
   UnawareTargetProcess target;
   ASSERT_TRUE(target.Start());
   RECT physical;
@@ -203,19 +218,19 @@ struct Sight {
 };
 
 Sight SeenIn(HWND window, DPI_AWARENESS_CONTEXT context) {
-  DPI_AWARENESS_CONTEXT previous = SetThreadDpiAwarenessContext(context);
+  DPI_AWARENESS_CONTEXT previous = Dpi().setThreadContext(context);
   Sight sight;
   GetWindowRect(window, &sight.window);
   sight.client = ClientOffset(window);
   RECT rc;
   GetClientRect(window, &rc);
   sight.clientSize = {rc.right, rc.bottom};
-  SetThreadDpiAwarenessContext(previous);
+  Dpi().setThreadContext(previous);
   return sight;
 }
 
 Sight Physical(HWND window) { return SeenIn(window, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE); }
-Sight Own(HWND window) { return SeenIn(window, GetWindowDpiAwarenessContext(window)); }
+Sight Own(HWND window) { return SeenIn(window, Dpi().windowContext(window)); }
 
 SIZE SizeOf(const RECT &rc) { return SIZE{rc.right - rc.left, rc.bottom - rc.top}; }
 
@@ -283,6 +298,7 @@ struct UnawareScene {
 
 void StartUnawareScene(UnawareScene &scene) {
   ASSERT_NO_FATAL_FAILURE(SetDpi(144));
+  if (::testing::Test::IsSkipped()) return;
   ASSERT_TRUE(scene.target.Start());
   scene.physical = Physical(scene.target.window);
   scene.own = Own(scene.target.window);
@@ -297,6 +313,7 @@ void StartUnawareScene(UnawareScene &scene) {
 TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
   UnawareScene scene;
   ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
+  if (IsSkipped()) return;
   const Sight &physical = scene.physical, &own = scene.own;
   SIZE sizePhysical = SizeOf(physical.window), sizeOwn = SizeOf(own.window);
   bool physicalReads = WineDiffers(kUnawareDcInPhysicalPixels);
@@ -340,6 +357,8 @@ TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
     SCOPED_TRACE(std::string("panel started with \"") + dpiCalls + "\"");
     UnawareScene scene;
     ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
+    if (IsSkipped()) return;
+  if (IsSkipped()) return;
     const Sight &physical = scene.physical, &own = scene.OwnAsMapped(dpiCalls);
     bool contentChecked = &own == &scene.own;
     HWND target = scene.target.window;
@@ -419,6 +438,8 @@ TEST_F(ScaledDisplay, UnawareTargetsHitTestAndRegionAreAskedInItsOwnSpace) {
     SCOPED_TRACE(std::string("panel started with \"") + dpiCalls + "\"");
     UnawareScene scene;
     ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
+    if (IsSkipped()) return;
+  if (IsSkipped()) return;
     bool mapped = &scene.OwnAsMapped(dpiCalls) == &scene.own || !scaled;
     const Sight &physical = scene.physical;
     HWND target = scene.target.window;
