@@ -12,6 +12,7 @@ const char kWalkCoverSwitch[] = "--walk-cover";
 const char kCoverCaption[] = "LUMIPANE cover";
 const char kHiddenCoverCaption[] = "LUMIPANE hidden cover";
 const COLORREF kCoverColour = RGB(201, 13, 227);
+const char kUsersWindowsSwitch[] = "--users-windows";
 
 namespace {
 
@@ -63,6 +64,20 @@ int RunWalkWindows(int argc, char **argv) {
     RunUntilClosed(cover);
     DestroyWindow(hidden);
     return 0;
+  }
+  if (argc == 2 && strcmp(argv[1], kUsersWindowsSwitch) == 0) {
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    HWND ordinary = MakeWindow("A user's window", RECT{work.left + 200, work.top + 150, work.left + 600,
+                                                        work.top + 450},
+                               RGB(120, 120, 60), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    TargetOptions o;
+    o.text = "A user's top-most window";
+    o.rect = RECT{work.left, work.top, work.left + 180, work.top + 120};
+    o.colour = RGB(60, 120, 120);
+    o.exStyle = WS_EX_TOPMOST;
+    CreateTarget(o);
+    return RunUntilClosed(ordinary);
   }
   return -1;
 }

@@ -21,6 +21,12 @@ extern const char kCoverCaption[];
 extern const char kHiddenCoverCaption[];
 extern const COLORREF kCoverColour;
 
+// The windows a person's desktop already has when the tests start, for
+// trying the suites on such a desktop (scripts/tests-download-run.sh): an
+// ordinary one, and a small top-most one in the work area's top-left
+// corner, clear of the panel and the tests' windows: "--users-windows".
+extern const char kUsersWindowsSwitch[];
+
 // Posted to any of the windows: the process stops answering for wParam
 // milliseconds, as a busy program does.
 const UINT kWalkFreezeMessage = WM_APP + 7;
