@@ -1,5 +1,6 @@
 // The panel's own look and frame, from outside: colours on screen, the
 // caption double click, the caption-button right clicks, the keyboard focus.
+#include "tests/wine/hand.h"
 #include "tests/wine/harness.h"
 
 #include <commctrl.h>
@@ -61,6 +62,13 @@ TEST_F(Appearance, CaptionDoubleClickMaximisesAndRestores) {
   Pump(200);
   ASSERT_EQ(Style(app.panel()) & WS_MAXIMIZEBOX, 0);
   CaptionDoubleClick(app.panel());
+  if (WineDiffers(kNoMaximiseWithoutTheBox)) {
+    // The manager's refusal comes back as a restore: seen as the state the
+    // window keeps once the manager has answered.
+    Pump(1000);
+    EXPECT_FALSE(IsZoomed(app.panel()));
+    return;
+  }
   EXPECT_TRUE(IsZoomed(app.panel()));
   CaptionDoubleClick(app.panel());
   EXPECT_FALSE(IsZoomed(app.panel()));
@@ -115,13 +123,20 @@ TEST_F(Appearance, OtherNonClientClicksKeepTheirDefaults) {
   right[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
   SendInput(2, right, sizeof(INPUT));
   HWND menu = 0;
-  EXPECT_TRUE(WaitUntil([&] {
-    menu = FindWindowA("#32768", 0);
-    return menu && IsWindowVisible(menu);
-  }, 3000));
-  HoldKey(VK_ESCAPE, true);
-  HoldKey(VK_ESCAPE, false);
-  EXPECT_TRUE(WaitUntil([&] { return !menu || !IsWindowVisible(menu); }, 3000));
+  if (WineDiffers(kCaptionOfTheWindowManager)) {
+    // The click lands on the manager's frame, and its own menu opens there.
+    Pump(500);
+    EXPECT_FALSE(FindWindowA("#32768", 0)) << "the panel's system menu opened";
+    ASSERT_TRUE(hand::Tap("Escape"));
+  } else {
+    EXPECT_TRUE(WaitUntil([&] {
+      menu = FindWindowA("#32768", 0);
+      return menu && IsWindowVisible(menu);
+    }, 3000));
+    HoldKey(VK_ESCAPE, true);
+    HoldKey(VK_ESCAPE, false);
+    EXPECT_TRUE(WaitUntil([&] { return !menu || !IsWindowVisible(menu); }, 3000));
+  }
   PostMessageA(p, WM_NCLBUTTONDBLCLK, HTLEFT, 0);  // a double click on the border
   Pump(200);
   EXPECT_EQ(Style(p), style);

@@ -69,9 +69,11 @@ std::string LaneFolder() {
   return BesideThisProgram("atlas-wine" + std::to_string(WineMajorVersion()));
 }
 
-// The figures recorded for this Wine, "" where none are.
+// The figures recorded for this Wine, "" where none are. They were made in
+// Wine's virtual desktop: in its default mode the screen's copies show what
+// the window manager stacked and framed, and are not compared.
 std::string RecordedTable() {
-  if (!RunningOnWine()) return "";
+  if (!RunningOnWine() || UnderWineWindowManager()) return "";
   std::string path = ProjectFile("docs\\atlas\\wine" + std::to_string(WineMajorVersion()) + ".tsv");
   return path.empty() ? "" : ReadText(path);
 }

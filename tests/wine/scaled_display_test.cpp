@@ -358,7 +358,6 @@ TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
     UnawareScene scene;
     ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
     if (IsSkipped()) return;
-  if (IsSkipped()) return;
     const Sight &physical = scene.physical, &own = scene.OwnAsMapped(dpiCalls);
     bool contentChecked = &own == &scene.own;
     HWND target = scene.target.window;
@@ -439,7 +438,6 @@ TEST_F(ScaledDisplay, UnawareTargetsHitTestAndRegionAreAskedInItsOwnSpace) {
     UnawareScene scene;
     ASSERT_NO_FATAL_FAILURE(StartUnawareScene(scene));
     if (IsSkipped()) return;
-  if (IsSkipped()) return;
     bool mapped = &scene.OwnAsMapped(dpiCalls) == &scene.own || !scaled;
     const Sight &physical = scene.physical;
     HWND target = scene.target.window;

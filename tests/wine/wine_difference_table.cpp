@@ -97,6 +97,15 @@ const WineDifferenceEntry kWineDifferences[] = {
      "(dwmapi_main.c); Windows 10 and 11 give the frame inside the rectangle, less the borders "
      "on the left, right and bottom (GetWindowRect's page)",
      {8, 10}, false},
+    {kNoMaximiseWithoutTheBox, "NoMaximiseWithoutTheBox",
+     "a window without the maximise box, maximised, under a window manager",
+     "measured under openbox: the panel, its maximise box taken away and then maximised by a "
+     "caption double click, is not maximised 300 ms later, and is found maximised at the next "
+     "double click, which should restore it; the cause is inferred: Wine gives the manager the "
+     "window's functions without maximising (_MOTIF_WM_HINTS), the manager refuses, and Wine "
+     "takes the manager's answer back into the window's state; Windows maximises a window "
+     "whatever its boxes (ShowWindow's page)",
+     {8, 0}, true},
 };
 static_assert(sizeof kWineDifferences / sizeof kWineDifferences[0] == kWineDifferenceCount,
               "one entry each");

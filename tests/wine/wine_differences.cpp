@@ -18,15 +18,6 @@ const ::testing::TestInfo *CurrentTest() {
   return ::testing::UnitTest::GetInstance()->current_test_info();
 }
 
-// Wine's default mode: as the lanes name it (LUMIPANE_WINE_MODE=wm), or,
-// where nothing names it, as a user's plain Wine session has it: no virtual
-// desktop set in the prefix (HKCU\Software\Wine\Explorer, Desktop).
-bool UnderWindowManager() {
-  const char *mode = getenv("LUMIPANE_WINE_MODE");
-  if (mode && *mode) return strcmp(mode, "wm") == 0;
-  return RegGetValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer", "Desktop", RRF_RT_REG_SZ, 0,
-                      0, 0) != ERROR_SUCCESS;
-}
 
 bool WindowsValuesAsked() {
   const char *asked = getenv("LUMIPANE_WINDOWS_VALUES");
@@ -48,7 +39,7 @@ bool Holds(const WineDifferenceEntry &entry) {
   int wine = WineMajorVersion();
   if (wine == 0 || WindowsValuesAsked()) return false;
   if (wine != entry.versions[0] && wine != entry.versions[1]) return false;
-  return !entry.windowManaged || UnderWindowManager();
+  return !entry.windowManaged || UnderWineWindowManager();
 }
 
 }  // namespace
@@ -64,6 +55,14 @@ bool WineDiffers(WineDifference difference) {
     gPrintedIn[difference] = CurrentTest();
   }
   return true;
+}
+
+bool UnderWineWindowManager() {
+  if (!RunningOnWine()) return false;
+  const char *mode = getenv("LUMIPANE_WINE_MODE");
+  if (mode && *mode) return strcmp(mode, "wm") == 0;
+  return RegGetValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer", "Desktop", RRF_RT_REG_SZ, 0,
+                      0, 0) != ERROR_SUCCESS;
 }
 
 void ReportMarksOnFailure() {

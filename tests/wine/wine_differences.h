@@ -28,6 +28,7 @@ enum WineDifference {
   kUnawareDcInPhysicalPixels,
   kPhysicalToLogicalPointMapsNothing,
   kNoInvisibleResizeBorders,
+  kNoMaximiseWithoutTheBox,
   kWineDifferenceCount
 };
 
@@ -46,6 +47,12 @@ extern const WineDifferenceEntry kWineDifferences[kWineDifferenceCount];
 // that mode (LUMIPANE_WINE_MODE=wm, which the lanes set). When it does, the mark is printed, once per
 // test, and a failure later in the test names it.
 bool WineDiffers(WineDifference difference);
+
+// Wine's default mode, each window framed by a window manager: as the lanes
+// name it (LUMIPANE_WINE_MODE=wm), or, where nothing names it, as a user's
+// plain Wine session has it: no virtual desktop set in the prefix
+// (HKCU\Software\Wine\Explorer, Desktop). False on Windows.
+bool UnderWineWindowManager();
 
 // Makes a failed check in a test that used a mark say which mark, so that a
 // Wine that now agrees with Windows is seen as such; main() installs it.
