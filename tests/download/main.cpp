@@ -167,7 +167,7 @@ std::string FolderOf(const std::string &path) {
 
 BOOL CALLBACK AddTitle(HWND window, LPARAM privates) {
   wchar_t title[256];
-  if (GetWindowTextW(window, title, 256) > 0)
+  if (IsWindowVisible(window) && GetWindowTextW(window, title, 256) > 0)
     reinterpret_cast<std::vector<PrivateText> *>(privates)->push_back(
         {Utf8(title), "<a window of another program>"});
   return TRUE;
@@ -518,7 +518,15 @@ int Run(Options o) {
   EndConsoleWatch();
   printf("lumipane-tests: %lu minutes\n", static_cast<unsigned long>((GetTickCount() - start + 30000) / 60000));
 
-  std::string report = Scrubbed(TestsReport(facts, builds, KnownDifferences(), atlas, stopped), privates);
+  // What the tests and the atlas wrote may name what is private; the
+  // report's own words, the tests' names among them, do not.
+  for (BuildResults &b : builds)
+    for (TestRecord &t : b.tests) {
+      for (std::string &failure : t.failures) failure = Scrubbed(failure, privates);
+      t.skipped = Scrubbed(t.skipped, privates);
+    }
+  atlas = Scrubbed(atlas, privates);
+  std::string report = TestsReport(facts, builds, KnownDifferences(), atlas, stopped);
   std::string path = WriteReport(ReportName(facts.system, facts.date), CrLf(report));
   if (path.empty()) return Fail("could not write the report beside the program or in Documents");
   size_t totals = report.find("\nResults\n");

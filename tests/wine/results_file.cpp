@@ -24,11 +24,22 @@ std::string FullName(const ::testing::TestInfo &test) {
   return std::string(test.test_suite_name()) + "." + test.name();
 }
 
-// A source file as the project names it ("tests/wine/probe_test.cpp"),
-// without the folder it was built in.
-std::string SourceName(const std::string &path) {
+// The folder the suites were built in, as a failure's file names it
+// ("/build/src/" of "/build/src/tests/wine/probe_test.cpp"): it says nothing
+// of the system the tests ran on, and is left out of what they write.
+std::string BuildFolder(const char *file) {
+  std::string path = file ? file : "";
   size_t tests = path.rfind("tests/");
-  return tests == std::string::npos ? path : path.substr(tests);
+  return tests == std::string::npos ? "" : path.substr(0, tests);
+}
+
+std::string WithoutBuildFolder(const std::string &text, const std::string &folder) {
+  if (folder.empty()) return text;
+  std::string out;
+  size_t at = 0;
+  for (size_t found; (found = text.find(folder, at)) != std::string::npos; at = found + folder.size())
+    out += text.substr(at, found - at);
+  return out + text.substr(at);
 }
 
 // Each line reaches the file at once: a suite ended midway leaves all it said.
@@ -44,10 +55,11 @@ class ResultsWriter : public ::testing::EmptyTestEventListener {
   void OnTestPartResult(const ::testing::TestPartResult &part) override {
     const ::testing::TestInfo *test = CurrentTest();
     if (!test || part.passed()) return;
-    std::string where = part.file_name() ? SourceName(part.file_name()) + ":" +
+    std::string where = part.file_name() ? std::string(part.file_name()) + ":" +
                                                std::to_string(part.line_number()) + ": "
                                          : "";
-    Say(ResultLine(part.skipped() ? "skip" : "failure", FullName(*test), where + part.message()));
+    Say(ResultLine(part.skipped() ? "skip" : "failure", FullName(*test),
+                   WithoutBuildFolder(where + part.message(), BuildFolder(part.file_name()))));
   }
   void OnTestEnd(const ::testing::TestInfo &test) override {
     const ::testing::TestResult &r = *test.result();
