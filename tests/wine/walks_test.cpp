@@ -268,8 +268,9 @@ TEST_F(Walks, LayerAnotherProcesssWindowByTheTrackbarF9AndTheColourKeyBox) {
   ClickControl(IDC_WS_EX_LAYERED);
   ASSERT_TRUE(WaitUntil([&] { return (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }));
   ClickControl(IDC_SETLAYERED);
+  // A click returns once the system has it; the panel applies it after.
+  ASSERT_TRUE(WaitUntil([&] { return LayeredAttributes(target).ok; }));
   Attributes a = LayeredAttributes(target);
-  ASSERT_TRUE(a.ok);
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_ALPHA));
   EXPECT_EQ(a.alpha, 222);
   // A click gives the trackbar the keyboard, the keys move it, and each
@@ -294,8 +295,8 @@ TEST_F(Walks, LayerAnotherProcesssWindowByTheTrackbarF9AndTheColourKeyBox) {
   POINT keySquare = CentreOf(app.Control(IDC_FRAME_KEY));
   ASSERT_TRUE(hand::HoldUntil("F9", [&] { return ScreenPixel(keySquare) == colour; }));
   ClickControl(IDC_COLORKEY);
+  EXPECT_TRUE(WaitUntil([&] { return LayeredAttributes(target).flags == LWA_COLORKEY; }));
   a = LayeredAttributes(target);
-  EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_COLORKEY));
   EXPECT_EQ(a.key, colour);
   // UpdateLayeredWindow after SetLayeredWindowAttributes is refused, on
   // Windows as under Wine.
@@ -349,7 +350,7 @@ TEST_F(Walks, ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow) {
   } else {
     ClickControl(IDC_WS_EX_LAYERED);
   }
-  EXPECT_EQ(GetWindowLongPtrA(app.panel(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  EXPECT_TRUE(WaitUntil([&] { return (GetWindowLongPtrA(app.panel(), GWL_EXSTYLE) & WS_EX_LAYERED) == 0; }));
   EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(free) == yellow; }, 3000))
       << std::hex << DisplayPixel(free);
 }
@@ -378,11 +379,12 @@ TEST_F(Walks, HideAndShowAWindowUnderThePanelAndFlipAnotherBit) {
       << "the window shown again covers the panel";
   hand::Snapshot("shown-again");
   // Another bit, set and cleared.
+  auto transparent = [&] { return (GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0; };
   ClickControl(IDC_WS_EX_TRANSPARENT);
-  EXPECT_NE(GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TRANSPARENT, 0);
+  EXPECT_TRUE(WaitUntil(transparent));
   EXPECT_EQ(app.Checked(IDC_WS_EX_TRANSPARENT), BST_CHECKED);
   ClickControl(IDC_WS_EX_TRANSPARENT);
-  EXPECT_EQ(GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_TRANSPARENT, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !transparent(); }));
   EXPECT_EQ(app.Checked(IDC_WS_EX_TRANSPARENT), BST_UNCHECKED);
 }
 
