@@ -1,5 +1,6 @@
 #include "atlas/desktop.h"
 
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <vector>
@@ -28,6 +29,26 @@ std::string Utf8(const std::wstring &text) {
   if (utf8Length > 0)
     WideCharToMultiByte(CP_UTF8, 0, text.data(), length, &utf8[0], utf8Length, nullptr, nullptr);
   return utf8;
+}
+
+std::vector<std::string> CommandArguments() {
+  int count = 0;
+  wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; wide && i < count; ++i) args.push_back(Utf8(wide[i]));
+  if (wide) LocalFree(wide);
+  return args;
+}
+
+std::string WindowsVersion() {
+  typedef LONG(WINAPI * RtlVersion)(OSVERSIONINFOW *);
+  OSVERSIONINFOW v = {};
+  v.dwOSVersionInfoSize = sizeof v;
+  RtlVersion rtl = reinterpret_cast<RtlVersion>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetVersion")));
+  if (rtl) rtl(&v);
+  return "Windows " + std::to_string(v.dwMajorVersion) + "." + std::to_string(v.dwMinorVersion) + "." +
+         std::to_string(v.dwBuildNumber);
 }
 
 std::string ThisProgram() {

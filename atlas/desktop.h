@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "atlas/waits.h"
 #include "atlas/watch.h"
@@ -21,6 +22,14 @@ std::string WineVersion();
 // asked through its wide calls.
 std::wstring Widen(const std::string &utf8);
 std::string Utf8(const std::wstring &text);
+
+// The arguments after the program's name, as UTF-8: the ANSI ones lose a
+// folder's name in another script.
+std::vector<std::string> CommandArguments();
+
+// The system's version as ntdll tells it ("Windows 10.0.22631"):
+// GetVersionEx answers as the manifest's newest system.
+std::string WindowsVersion();
 
 // This program's own path, and the path of a file beside it.
 std::string ThisProgram();

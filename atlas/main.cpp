@@ -9,7 +9,6 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-#include <shellapi.h>
 
 #include "atlas/clipboard.h"
 #include "atlas/desktop.h"
@@ -18,6 +17,7 @@
 #include "atlas/processes.h"
 #include "atlas/sheet.h"
 #include "atlas/table.h"
+#include "atlas/taken.h"
 #include "atlas/waits.h"
 #include "atlas/watch.h"
 
@@ -41,15 +41,7 @@ AtlasSystem ThisSystem(DisplayChoice display) {
     system.name = "Wine " + wine;
     return system;
   }
-  // GetVersionEx answers as the manifest's newest system; ntdll tells the truth.
-  typedef LONG(WINAPI * RtlVersion)(OSVERSIONINFOW *);
-  OSVERSIONINFOW v = {};
-  v.dwOSVersionInfoSize = sizeof v;
-  RtlVersion rtl = reinterpret_cast<RtlVersion>(
-      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetVersion")));
-  if (rtl) rtl(&v);
-  system.name = "Windows " + std::to_string(v.dwMajorVersion) + "." +
-                std::to_string(v.dwMinorVersion) + "." + std::to_string(v.dwBuildNumber);
+  system.name = WindowsVersion();
   return system;
 }
 
@@ -206,38 +198,11 @@ bool WriteAtlas(const std::string &folder, const AtlasSystem &system, Measured &
   return true;
 }
 
-// What the run takes from the user's desktop and gives back.
-struct Taken {
-  POINT cursor = {0, 0};
-  char title[512] = "";
-  DWORD titled = 0;
-  KeptClipboard clipboard;
-};
-
-Taken TakeDesktop() {
-  Taken t;
-  GetCursorPos(&t.cursor);
-  t.titled = GetConsoleTitleA(t.title, sizeof t.title);
-  t.clipboard = KeepClipboard();
-  return t;
-}
-
-// The watch ended, then the clipboard, the cursor and the console's title
-// put back: first of all, as a closed console leaves only seconds.
-void GiveDesktopBack(Taken &t) {
-  EndWatch();
-  std::vector<std::string> clipboard = PutClipboardBack(t.clipboard);
-  SetCursorPos(t.cursor.x, t.cursor.y);
-  if (t.titled) SetConsoleTitleA(t.title);
-  printf("lumipane-atlas: the cursor put back\n");
-  for (const std::string &line : clipboard) printf("lumipane-atlas: %s\n", line.c_str());
-}
-
 // The measuring, with the panel started for it and closed after, and the
 // desktop given back in between; why the atlas is not whole, or "".
 std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const AtlasTarget *> &targets,
                              Measured *m) {
-  Taken taken = TakeDesktop();
+  TakenDesktop taken = TakeDesktop();
   PanelLink panel;
   std::string why;
   if (StartPanel(&panel, &why)) {
@@ -245,7 +210,7 @@ std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const Atla
     *m = Measure(panel, targets, display, ShowProgress);
     why = m->failure;
   }
-  GiveDesktopBack(taken);
+  GiveDesktopBack(taken, "lumipane-atlas");
   if (panel.window) {
     DWORD panelCode = ClosePanel(&panel);
     if (why.empty() && panelCode != 0) why = "the panel exited with code " + std::to_string(panelCode);
@@ -298,19 +263,8 @@ int Run(const AtlasOptions &o) {
   return WriteAtlas(folder, ThisSystem(o.display), m, &why) ? kMade : Fail(why);
 }
 
-// The arguments after the program's name, as UTF-8: the ANSI ones lose a
-// folder's name in another script.
-std::vector<std::string> Arguments() {
-  int count = 0;
-  wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> args;
-  for (int i = 1; wide && i < count; ++i) args.push_back(Utf8(wide[i]));
-  if (wide) LocalFree(wide);
-  return args;
-}
-
 int ReadAndRun() {
-  AtlasOptions o = ReadOptions(Arguments());
+  AtlasOptions o = ReadOptions(CommandArguments());
   if (o.help) {
     fputs(kAtlasUsage, stdout);
     return kMade;

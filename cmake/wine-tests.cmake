@@ -78,7 +78,7 @@ set_source_files_properties(resources/lumipane-tests.rc PROPERTIES OBJECT_DEPEND
   "${CMAKE_BINARY_DIR}/lumipane-tests.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico;${CMAKE_SOURCE_DIR}/resources/version.rc;${CMAKE_BINARY_DIR}/version.h")
 add_executable(lumipane-tests tests/download/main.cpp ${TESTS_DOWNLOAD_PORTABLE_SOURCES}
                tests/wine/wine_difference_table.cpp atlas/desktop.cpp atlas/watch.cpp
-               atlas/processes.cpp atlas/clipboard.cpp atlas/clipboard_rules.cpp atlas/errors.cpp
+               atlas/processes.cpp atlas/clipboard.cpp atlas/clipboard_rules.cpp atlas/errors.cpp atlas/taken.cpp
                resources/lumipane-tests.rc)
 target_include_directories(lumipane-tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources
                            ${CMAKE_BINARY_DIR})

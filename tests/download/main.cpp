@@ -11,15 +11,14 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "atlas/clipboard.h"
 #include "atlas/desktop.h"
 #include "atlas/processes.h"
+#include "atlas/taken.h"
 #include "atlas/watch.h"
 #include "tests/download/report.h"
 #include "tests/download/results.h"
@@ -62,15 +61,6 @@ const char kUsage[] =
     "  --atlas          make the atlas too, after the suites\n"
     "  --builds=...     only these builds\n"
     "  --gtest_filter=  only the tests the pattern names\n";
-
-std::vector<std::string> Arguments() {
-  int count = 0;
-  wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> args;
-  for (int i = 1; wide && i < count; ++i) args.push_back(Utf8(wide[i]));
-  if (wide) LocalFree(wide);
-  return args;
-}
 
 bool StartsWith(const std::string &text, const char *prefix) {
   return text.compare(0, strlen(prefix), prefix) == 0;
@@ -134,15 +124,7 @@ SystemFacts ThisSystem() {
     bool desktop = !RegistryText(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer", L"Desktop").empty();
     f.mode = desktop ? "virtual desktop" : "default mode";
   } else {
-    // GetVersionEx answers as the manifest's newest system; ntdll tells the truth.
-    typedef LONG(WINAPI * RtlVersion)(OSVERSIONINFOW *);
-    OSVERSIONINFOW v = {};
-    v.dwOSVersionInfoSize = sizeof v;
-    RtlVersion rtl = reinterpret_cast<RtlVersion>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetVersion")));
-    if (rtl) rtl(&v);
-    f.system = "Windows " + std::to_string(v.dwMajorVersion) + "." + std::to_string(v.dwMinorVersion) +
-               "." + std::to_string(v.dwBuildNumber);
+    f.system = WindowsVersion();
     const wchar_t key[] = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
     f.product = RegistryText(HKEY_LOCAL_MACHINE, key, L"ProductName");
     std::string release = RegistryText(HKEY_LOCAL_MACHINE, key, L"DisplayVersion");
@@ -389,31 +371,6 @@ bool UserAgrees(const std::vector<std::string> &builds, int tests, Options *o) {
   }
 }
 
-struct Taken {
-  POINT cursor = {0, 0};
-  char title[512] = "";
-  DWORD titled = 0;
-  KeptClipboard clipboard;
-};
-
-Taken TakeDesktop() {
-  Taken t;
-  GetCursorPos(&t.cursor);
-  t.titled = GetConsoleTitleA(t.title, sizeof t.title);
-  t.clipboard = KeepClipboard();
-  return t;
-}
-
-void GiveDesktopBack(Taken &t) {
-  EndWatch();
-  EndKeptProcesses();
-  std::vector<std::string> clipboard = PutClipboardBack(t.clipboard);
-  SetCursorPos(t.cursor.x, t.cursor.y);
-  if (t.titled) SetConsoleTitleA(t.title);
-  printf("lumipane-tests: the cursor put back\n");
-  for (const std::string &line : clipboard) printf("lumipane-tests: %s\n", line.c_str());
-}
-
 // --- The run
 
 std::string CrLf(const std::string &text) {
@@ -499,9 +456,9 @@ int Run(Options o) {
   std::string escName = "Local\\lumipane-tests-esc-" + std::to_string(GetCurrentProcessId());
   HANDLE testsEsc = CreateEventA(0, FALSE, FALSE, escName.c_str());
   SetEnvironmentVariableA("LUMIPANE_TESTS_ESC", escName.c_str());
-  Taken taken = TakeDesktop();
+  TakenDesktop taken = TakeDesktop();
   if (!StartWatch(StopOn::kUsersEsc, testsEsc)) {
-    GiveDesktopBack(taken);
+    GiveDesktopBack(taken, "lumipane-tests");
     return Fail("cannot watch the run: " + SystemMessage(GetLastError()));
   }
   DWORD start = GetTickCount();
@@ -514,7 +471,8 @@ int Run(Options o) {
   }
   std::string atlas = o.atlas == 1 && !StopAsked() ? RunAtlas(facts) : "";
   std::string stopped = StopAsked() ? WhyStopped() : "";
-  GiveDesktopBack(taken);
+  EndKeptProcesses();
+  GiveDesktopBack(taken, "lumipane-tests");
   EndConsoleWatch();
   printf("lumipane-tests: %lu minutes\n", static_cast<unsigned long>((GetTickCount() - start + 30000) / 60000));
 
@@ -544,7 +502,7 @@ int Run(Options o) {
 }
 
 int ReadAndRun() {
-  Options o = ReadOptions(Arguments());
+  Options o = ReadOptions(CommandArguments());
   if (o.help) {
     fputs(kUsage, stdout);
     return kAllPassed;
