@@ -196,12 +196,16 @@ bool WriteWhole(const std::string &path, const std::string &text) {
   return fclose(file) == 0 && written;
 }
 
-// A file of this run's own in the temporary folder.
-std::string TemporaryFile(const std::string &name) {
-  wchar_t folder[MAX_PATH];
+// A new file of this run's own in the temporary folder, made empty, under a
+// name no other file had: Wine's console helper inherits a process's
+// output handle and may hold a file open after the process ended, so a
+// name is never used twice, and a file that cannot yet be deleted is left
+// to the system. "" where none could be made.
+std::string TemporaryFile() {
+  wchar_t folder[MAX_PATH], file[MAX_PATH];
   DWORD length = GetTempPathW(MAX_PATH, folder);
-  return Utf8(std::wstring(folder, length < MAX_PATH ? length : 0)) + "lumipane-tests-" +
-         std::to_string(GetCurrentProcessId()) + "-" + name;
+  if (!length || length >= MAX_PATH || !GetTempFileNameW(folder, L"lpt", 0, file)) return "";
+  return Utf8(file);
 }
 
 // An inheritable handle to a new file, for a process's output.
@@ -250,13 +254,24 @@ std::string FilterArgument(const Options &o) {
   return o.filter.empty() ? "" : " --gtest_filter=" + Quoted(o.filter);
 }
 
-int ListedTests(const std::string &build, const char *program, const Options &o) {
-  std::string listing = TemporaryFile("listing.txt");
+// One suite of one of a build's test programs, to be run in a process of
+// its own, as the project's own runs do: what one suite leaves in its
+// process cannot change another's result, and a crash ends only its suite.
+struct SuiteRun {
+  std::string build;
+  const char *program;
+  ListedSuite suite;
+};
+
+// The suites of a build's test program that the filter leaves.
+void AddSuites(const std::string &build, const char *program, const Options &o,
+               std::vector<SuiteRun> *runs) {
+  std::string listing = TemporaryFile();
   RunKept(Quoted(ProgramPath(build, program)) + " --gtest_list_tests" + FilterArgument(o), listing,
           kListingMs, [] {});
-  int count = CountListedTests(ReadWhole(listing));
+  for (const ListedSuite &suite : ListedSuites(ReadWhole(listing)))
+    runs->push_back(SuiteRun{build, program, suite});
   DeleteFileW(Widen(listing).c_str());
-  return count;
 }
 
 // Progress: a line for each test that ended, and the console's title.
@@ -275,12 +290,11 @@ void ShowEnded(Progress &p, const TestRecord &test) {
   SetConsoleTitleA(line);
 }
 
-// Runs one suite program of a build, adding its tests to results.
-void RunSuites(const std::string &build, const char *program, const Options &o, Progress &progress,
-               BuildResults *results) {
-  std::string resultsPath = TemporaryFile(build + "-results.txt");
-  std::string output = TemporaryFile(build + "-output.txt");
-  DeleteFileW(Widen(resultsPath).c_str());
+// Runs one suite in a process of its own, adding its tests to results.
+void RunSuite(const SuiteRun &run, Progress &progress, BuildResults *results) {
+  const std::string &build = run.build;
+  std::string resultsPath = TemporaryFile();
+  std::string output = TemporaryFile();
   SetEnvironmentVariableW(L"LUMIPANE_RESULTS", Widen(resultsPath).c_str());
   size_t shown = 0;
   auto showNew = [&] {
@@ -288,7 +302,8 @@ void RunSuites(const std::string &build, const char *program, const Options &o, 
     for (; shown < tests.size() && tests[shown].outcome != Outcome::kUnfinished; ++shown)
       ShowEnded(progress, tests[shown]);
   };
-  std::string commandLine = Quoted(ProgramPath(build, program)) + FilterArgument(o);
+  std::string commandLine =
+      Quoted(ProgramPath(build, run.program)) + " --gtest_filter=" + Quoted(SuiteFilter(run.suite));
   DWORD code = RunKept(commandLine, output, INFINITE, showNew);
   showNew();
   std::vector<TestRecord> tests = ReadResults(ReadWhole(resultsPath));
@@ -301,7 +316,7 @@ void RunSuites(const std::string &build, const char *program, const Options &o, 
                             });
   if (failedWithoutATest || (code == STILL_ACTIVE && !StopAsked())) {
     TestRecord whole;
-    whole.name = program;
+    whole.name = run.suite.name;
     whole.outcome = Outcome::kFailed;
     whole.failures.push_back(code == STILL_ACTIVE ? "could not be started: " + SystemMessage(GetLastError())
                                                   : "ended with exit code " + std::to_string(code));
@@ -318,7 +333,7 @@ std::string RunAtlas(const SystemFacts &facts) {
   std::string folder = BesideThisProgram(ReportName(facts.system, facts.date));
   folder = folder.substr(0, folder.size() - 4) + "-atlas";  // beside the report, named as it is
   printf("the atlas: about %d seconds, into %s\n", kAtlasSeconds, folder.c_str());
-  std::string output = TemporaryFile("atlas-output.txt");
+  std::string output = TemporaryFile();
   DWORD code = RunKept(Quoted(ProgramPath("i686", "lumipane-atlas.exe")) + " --yes " + Quoted(folder),
                        output, INFINITE, [] {});
   DeleteFileW(Widen(output).c_str());
@@ -434,7 +449,6 @@ int Run(Options o) {
   std::vector<BuildResults> builds = ChooseBuilds(o);
   if (builds.empty()) return Fail("no build is called so");
   std::vector<std::string> running;
-  int tests = 0;
   for (const BuildResults &b : builds) {
     if (!b.notRun.empty()) continue;
     for (const char *program : kSuitePrograms) {
@@ -447,8 +461,11 @@ int Run(Options o) {
   std::vector<PrivateText> privates = PrivateTexts();
   SystemFacts facts = ThisSystem();
   if (!StartKeepingProcesses(true)) return Fail("cannot keep the processes: " + SystemMessage(GetLastError()));
+  std::vector<SuiteRun> runs;
   for (const std::string &b : running)
-    for (const char *program : kSuitePrograms) tests += ListedTests(b, program, o);
+    for (const char *program : kSuitePrograms) AddSuites(b, program, o, &runs);
+  int tests = 0;
+  for (const SuiteRun &run : runs) tests += static_cast<int>(run.suite.tests.size());
   if (o.ask && !UserAgrees(running, tests, &o)) {
     printf("lumipane-tests: not started\n");
     return kStopped;
@@ -464,10 +481,11 @@ int Run(Options o) {
   DWORD start = GetTickCount();
   Progress progress;
   progress.total = tests;
-  for (BuildResults &b : builds) {
-    progress.build = b.build;
-    for (const char *program : kSuitePrograms)
-      if (b.notRun.empty() && !StopAsked()) RunSuites(b.build, program, o, progress, &b);
+  for (const SuiteRun &run : runs) {
+    if (StopAsked()) break;
+    progress.build = run.build;
+    for (BuildResults &b : builds)
+      if (b.build == run.build) RunSuite(run, progress, &b);
   }
   std::string atlas = o.atlas == 1 && !StopAsked() ? RunAtlas(facts) : "";
   std::string stopped = StopAsked() ? WhyStopped() : "";

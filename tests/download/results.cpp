@@ -124,12 +124,11 @@ const char *OutcomeName(Outcome outcome) {
   return "";
 }
 
-int CountListedTests(const std::string &listing) {
+std::vector<ListedSuite> ListedSuites(const std::string &listing) {
   // A suite's line is its name and a '.' at the margin, its tests' lines
   // their names two blanks in, each perhaps followed by a comment ("  #
-  // GetParam() = 1"); whatever else the program or the system printed
-  // meanwhile is none of them.
-  int count = 0;
+  // GetParam() = 1").
+  std::vector<ListedSuite> suites;
   bool inSuite = false;
   size_t at = 0;
   while (at < listing.size()) {
@@ -138,13 +137,22 @@ int CountListedTests(const std::string &listing) {
     std::string line = listing.substr(at, end - at);
     line = line.substr(0, line.find("  #"));
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > 1 && line.back() == '.' && Identifier(line, 0, line.size() - 1))
+    if (line.size() > 1 && line.back() == '.' && Identifier(line, 0, line.size() - 1)) {
+      suites.push_back(ListedSuite{line.substr(0, line.size() - 1), {}});
       inSuite = true;
-    else if (inSuite && line.size() > 2 && line.compare(0, 2, "  ") == 0 && Identifier(line, 2, line.size()))
-      ++count;
-    else
+    } else if (inSuite && line.size() > 2 && line.compare(0, 2, "  ") == 0 &&
+               Identifier(line, 2, line.size())) {
+      suites.back().tests.push_back(line.substr(2));
+    } else {
       inSuite = false;
+    }
     at = end + 1;
   }
-  return count;
+  return suites;
+}
+
+std::string SuiteFilter(const ListedSuite &suite) {
+  std::string filter;
+  for (const std::string &test : suite.tests) filter += (filter.empty() ? "" : ":") + suite.name + "." + test;
+  return filter;
 }

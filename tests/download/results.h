@@ -45,5 +45,13 @@ std::vector<TestRecord> ReadResults(const std::string &file);
 // "passed", "failed", "skipped", "did not finish".
 const char *OutcomeName(Outcome outcome);
 
-// How many tests a suite's --gtest_list_tests output names.
-int CountListedTests(const std::string &listing);
+// A suite as a test program's --gtest_list_tests names it, with its tests.
+struct ListedSuite {
+  std::string name;
+  std::vector<std::string> tests;
+};
+// The suites a listing names, in its order; whatever else the program or
+// the system printed meanwhile is left out.
+std::vector<ListedSuite> ListedSuites(const std::string &listing);
+// The filter that runs exactly the suite's listed tests: "Probe.A:Probe.B".
+std::string SuiteFilter(const ListedSuite &suite);

@@ -37,13 +37,18 @@ TEST(TestsResults, ReadsBackWhatTheSuiteWroteAndKeepsTheTestItWasIn) {
   EXPECT_TRUE(tests[2].failures.empty());
 }
 
-TEST(TestsResults, CountsTheTestsOfAListing) {
-  EXPECT_EQ(CountListedTests("Probe.\n  A\n  B\r\nRing/Param.  # TypeParam = int\n  C/0  # GetParam() = 1\n"
-                             "Running main() from gtest_main.cc\n"
-                             "0024:fixme:ver:GetCurrentPackageId (0x1234 (nil)): stub\n"
-                             "wine: configuration in L\"/root/.wine\" has been updated.\n  see the log.\n"),
-            3);
-  EXPECT_EQ(CountListedTests(""), 0);
+TEST(TestsResults, ReadsTheSuitesOfAListingAndRunsEachAlone) {
+  std::vector<ListedSuite> suites =
+      ListedSuites("Probe.\n  A\n  B\r\nRing/Param.  # TypeParam = int\n  C/0  # GetParam() = 1\n"
+                   "Running main() from gtest_main.cc\n"
+                   "0024:fixme:ver:GetCurrentPackageId (0x1234 (nil)): stub\n"
+                   "wine: configuration in L\"/root/.wine\" has been updated.\n  see the log.\n");
+  ASSERT_EQ(suites.size(), 2u);
+  EXPECT_EQ(suites[0].name, "Probe");
+  EXPECT_EQ(suites[1].name, "Ring/Param");
+  EXPECT_EQ(SuiteFilter(suites[0]), "Probe.A:Probe.B");
+  EXPECT_EQ(SuiteFilter(suites[1]), "Ring/Param.C/0");
+  EXPECT_TRUE(ListedSuites("").empty());
 }
 
 TEST(TestsReport, AnswersEachDifferenceByTheTestsThatCheckedIt) {
