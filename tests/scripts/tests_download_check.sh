@@ -9,7 +9,8 @@
 # - The same with LUMIPANE_WINDOWS_VALUES=1: the run fails, and the report
 #   says that the difference differs from the documentation.
 # - A longer run, stopped by Esc through the X server once its first test
-#   ended: it stops, says why in the report, and leaves nothing running.
+#   ended: it stops, gives the cursor and the clipboard back, says why in
+#   the report, and leaves nothing running.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/lib.sh"
@@ -88,6 +89,9 @@ wait $launcher
 status=$?
 ((status == 3)) || { fail "the stopped run ended with $status, not 3"; cat "$work/stopped.txt"; }
 has "the stopped run" "stopped before the end: Esc was pressed"
+for said in "lumipane-tests: the cursor put back" "lumipane-tests: the clipboard"; do
+  grep -qF "$said" "$work/stopped.txt" || fail "the stopped run did not say \"$said\""
+done
 # The processes of this prefix that the run started: none is left.
 for pid in $(pgrep -f 'wine_e2e\.exe|lumipane\.exe'); do
   environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue  # gone meanwhile
