@@ -14,6 +14,7 @@ namespace {
 using CaptureInProcess = InProcessTest;
 
 TEST_F(CaptureInProcess, EveryMethodCopiesTheTarget) {
+  if (std::string why = LayoutAt96DpiMissing(); !why.empty()) GTEST_SKIP() << why;
   TargetOptions o;
   o.colour = RGB(200, 40, 60);
   HWND target = app.PinnedTarget(o);

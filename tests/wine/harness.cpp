@@ -157,6 +157,15 @@ POINT AwayFromTheTargets(int away) {
   return POINT{work.right - in, work.bottom - in};
 }
 
+std::string LayoutAt96DpiMissing() {
+  HDC screen = GetDC(0);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(0, screen);
+  if (dpi == 96) return "";
+  return "its figures are the panel's layout at 100 % (96 dpi); this display is at " +
+         std::to_string(dpi * 100 / 96) + " %";
+}
+
 POINT PanelDriver::FreePoint() const {
   RECT client;
   GetClientRect(panel_, &client);

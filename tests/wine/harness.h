@@ -229,6 +229,11 @@ void HoldKey(WORD key, bool down);
 // cursor move.
 POINT AwayFromTheTargets(int away = 0);
 
+// "" where the display is at 100 % (96 dpi), as the test program, which
+// sees physical pixels, reads it; elsewhere why a test whose figures are
+// the panel's layout at 100 % (the picture starting at 330,10) is skipped.
+std::string LayoutAt96DpiMissing();
+
 // The centre of a window on screen.
 POINT CentreOf(HWND window);
 

@@ -7,6 +7,7 @@ namespace {
 using PictureViewInProcess = InProcessTest;
 
 TEST_F(PictureViewInProcess, FollowsThePanAndHides) {
+  if (std::string why = LayoutAt96DpiMissing(); !why.empty()) GTEST_SKIP() << why;
   TargetOptions o;
   o.colour = RGB(250, 120, 0);
   HWND target = app.PinnedTarget(o);

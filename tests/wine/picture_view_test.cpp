@@ -6,6 +6,7 @@ namespace {
 using PictureView = PanelTest;
 
 TEST_F(PictureView, DragPansByTheMouseDisplacement) {
+  if (std::string why = LayoutAt96DpiMissing(); !why.empty()) GTEST_SKIP() << why;
   HWND target = app.PinnedTarget(TargetOptions());
   app.Click(IDC_BITBLT);
   app.Mouse(WM_LBUTTONDOWN, 340, 300);

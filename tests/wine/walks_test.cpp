@@ -362,8 +362,12 @@ TEST_F(Walks, HideAndShowAWindowUnderThePanelAndFlipAnotherBit) {
   ASSERT_TRUE(cover.StartCover(over));
   HWND target = cover.top[0];
   POINT outside = {over.left + 100, over.top + 120};  // the part beside the panel
-  RECT beside = {over.left + 20, over.top + 40, panel.left - 20, over.bottom - 20};
-  RECT under = {panel.left + 20, over.top + 40, over.right - 20, over.bottom - 20};
+  // Inside its client area, whatever the frame's size at the display's scale.
+  RECT client;
+  GetClientRect(target, &client);
+  MapWindowPoints(target, 0, reinterpret_cast<POINT *>(&client), 2);
+  RECT beside = {client.left + 10, client.top + 10, panel.left - 20, client.bottom - 10};
+  RECT under = {panel.left + 20, client.top + 10, client.right - 10, client.bottom - 10};
   // A person clicks the panel once it shows over the new window.
   ASSERT_TRUE(WaitUntil([&] { return ShareOf(kCoverColour, under) == 0; }, kRaisedWithinMs))
       << "the new window covers the panel";
