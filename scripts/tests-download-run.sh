@@ -31,6 +31,11 @@ else
     "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${LUMIPANE_DESKTOP:-1280x1024}" /f >/dev/null 2>&1
   fi
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${LUMIPANE_DPI:-96}" /f >/dev/null 2>&1
+  # Wine's desktop may have come up with reg itself, at the size it had:
+  # the session starts again, as the settings now say.
+  "$wineserver" -k >/dev/null 2>&1 || true
+  "$wineserver" -w
+  "$wineserver" -p
   start_desktop
   sleep 1
   if [ -n "${LUMIPANE_USERS_WINDOWS:-}" ]; then

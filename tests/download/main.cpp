@@ -20,6 +20,7 @@
 #include "atlas/processes.h"
 #include "atlas/taken.h"
 #include "atlas/watch.h"
+#include "tests/download/options.h"
 #include "tests/download/report.h"
 #include "tests/download/results.h"
 #include "tests/wine/wine_differences.h"
@@ -45,49 +46,6 @@ const DWORD kProgressStepMs = 250;
 const DWORD kEndedMs = 10000;
 // The suite's listing of its tests, made before the user is asked.
 const DWORD kListingMs = 120000;
-
-struct Options {
-  bool ask = true;
-  int atlas = -1;  // -1: ask; 0: no; 1: yes
-  std::string filter;  // passed to the suites as --gtest_filter
-  std::vector<std::string> builds;
-  bool help = false;
-  std::string error;
-};
-
-const char kUsage[] =
-    "usage: lumipane-tests [--yes] [--atlas|--no-atlas] [--builds=i686,x86_64] [--gtest_filter=PATTERN]\n"
-    "  --yes            start without asking (and without the atlas unless --atlas)\n"
-    "  --atlas          make the atlas too, after the suites\n"
-    "  --builds=...     only these builds\n"
-    "  --gtest_filter=  only the tests the pattern names\n";
-
-bool StartsWith(const std::string &text, const char *prefix) {
-  return text.compare(0, strlen(prefix), prefix) == 0;
-}
-
-Options ReadOptions(const std::vector<std::string> &args) {
-  Options o;
-  for (const std::string &arg : args) {
-    if (arg == "--yes") {
-      o.ask = false;
-    } else if (arg == "--atlas" || arg == "--no-atlas") {
-      o.atlas = arg == "--atlas";
-    } else if (StartsWith(arg, "--gtest_filter=")) {
-      o.filter = arg.substr(strlen("--gtest_filter="));
-    } else if (StartsWith(arg, "--builds=")) {
-      std::string list = arg.substr(strlen("--builds=")) + ",";
-      for (size_t at = 0, comma; (comma = list.find(',', at)) != std::string::npos; at = comma + 1)
-        if (comma > at) o.builds.push_back(list.substr(at, comma - at));
-    } else if (arg == "--help" || arg == "-h" || arg == "/?") {
-      o.help = true;
-    } else {
-      o.error = "unknown argument " + arg;
-    }
-  }
-  if (o.atlas < 0 && !o.ask) o.atlas = 0;
-  return o;
-}
 
 // --- The system
 
@@ -250,7 +208,7 @@ DWORD RunKept(const std::string &commandLine, const std::string &output, DWORD t
   return code;
 }
 
-std::string FilterArgument(const Options &o) {
+std::string FilterArgument(const TestsOptions &o) {
   return o.filter.empty() ? "" : " --gtest_filter=" + Quoted(o.filter);
 }
 
@@ -264,7 +222,7 @@ struct SuiteRun {
 };
 
 // The suites of a build's test program that the filter leaves.
-void AddSuites(const std::string &build, const char *program, const Options &o,
+void AddSuites(const std::string &build, const char *program, const TestsOptions &o,
                std::vector<SuiteRun> *runs) {
   std::string listing = TemporaryFile();
   RunKept(Quoted(ProgramPath(build, program)) + " --gtest_list_tests" + FilterArgument(o), listing,
@@ -346,7 +304,7 @@ std::string RunAtlas(const SystemFacts &facts) {
 // Says what the run will do and waits for the user's go: Enter for the
 // suites, A for the suites and the atlas, Esc to cancel. Input from a file
 // or a pipe: an empty line or y is the go, a the go with the atlas.
-bool UserAgrees(const std::vector<std::string> &builds, int tests, Options *o) {
+bool UserAgrees(const std::vector<std::string> &builds, int tests, TestsOptions *o) {
   std::string list;
   for (const std::string &b : builds) list += (list.empty() ? "" : " and ") + b;
   printf("LUMIPANE %s tests: %d tests of the %s build%s, about %d minutes.\n"
@@ -418,7 +376,7 @@ int Fail(const std::string &why) {
 }
 
 // The builds this system runs, each with why not where it does not.
-std::vector<BuildResults> ChooseBuilds(const Options &o) {
+std::vector<BuildResults> ChooseBuilds(const TestsOptions &o) {
   std::vector<BuildResults> builds;
   for (const char *build : kBuilds) {
     bool chosen = o.builds.empty();
@@ -445,7 +403,7 @@ void WaitForEnterInOwnConsole() {
   }
 }
 
-int Run(Options o) {
+int Run(TestsOptions o) {
   std::vector<BuildResults> builds = ChooseBuilds(o);
   if (builds.empty()) return Fail("no build is called so");
   std::vector<std::string> running;
@@ -520,13 +478,13 @@ int Run(Options o) {
 }
 
 int ReadAndRun() {
-  Options o = ReadOptions(CommandArguments());
+  TestsOptions o = ReadTestsOptions(CommandArguments());
   if (o.help) {
-    fputs(kUsage, stdout);
+    fputs(kTestsUsage, stdout);
     return kAllPassed;
   }
   if (!o.error.empty()) {
-    fprintf(stderr, "lumipane-tests: %s\n%s", o.error.c_str(), kUsage);
+    fprintf(stderr, "lumipane-tests: %s\n%s", o.error.c_str(), kTestsUsage);
     return kFailed;
   }
   return Run(o);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/download/options.h"
 #include "tests/download/report.h"
 #include "tests/download/results.h"
 
@@ -120,6 +121,38 @@ TEST(TestsReport, LeavesOutWhatIsPrivate) {
                      privates),
             "<temp>\\lumipane-tests\\x.bmp; <profile>\\x; <user> said; Annex; the window "
             "\"<a window of another program>\"; abc");
+}
+
+TEST(TestsOptions, ReadsTheCommandLine) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ask;
+    int atlas;
+    std::string filter;
+    std::vector<std::string> builds;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, true, -1, "", {}, ""},
+      {{"--yes"}, false, 0, "", {}, ""},
+      {{"--yes", "--atlas"}, false, 1, "", {}, ""},
+      {{"--no-atlas"}, true, 0, "", {}, ""},
+      {{"--builds=x86_64", "--gtest_filter=Probe.*:Ring.*"}, true, -1, "Probe.*:Ring.*", {"x86_64"}, ""},
+      {{"--builds=i686,,x86_64"}, true, -1, "", {"i686", "x86_64"}, ""},
+      {{"--builds="}, true, -1, "", {}, "--builds names no build"},
+      {{"--atlass"}, true, -1, "", {}, "unknown argument --atlass"},
+  };
+  for (const Case &c : cases) {
+    TestsOptions o = ReadTestsOptions(c.args);
+    std::string line;
+    for (const std::string &a : c.args) line += a + " ";
+    EXPECT_EQ(o.ask, c.ask) << line;
+    EXPECT_EQ(o.atlas, c.atlas) << line;
+    EXPECT_EQ(o.filter, c.filter) << line;
+    EXPECT_EQ(o.builds, c.builds) << line;
+    EXPECT_EQ(o.error, c.error) << line;
+  }
+  EXPECT_TRUE(ReadTestsOptions({"/?"}).help);
 }
 
 }  // namespace
