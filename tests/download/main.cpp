@@ -403,19 +403,80 @@ void WaitForEnterInOwnConsole() {
   }
 }
 
-int Run(TestsOptions o) {
-  std::vector<BuildResults> builds = ChooseBuilds(o);
-  if (builds.empty()) return Fail("no build is called so");
+// The builds this system runs whose programs are all there; "" in *why,
+// or the program that is missing.
+std::vector<std::string> RunnableBuilds(const std::vector<BuildResults> &builds, std::string *why) {
   std::vector<std::string> running;
   for (const BuildResults &b : builds) {
     if (!b.notRun.empty()) continue;
     for (const char *program : kSuitePrograms) {
       std::string path = ProgramPath(b.build, program);
-      if (GetFileAttributesW(Widen(path).c_str()) == INVALID_FILE_ATTRIBUTES)
-        return Fail(path + " is missing: unpack the whole download");
+      if (GetFileAttributesW(Widen(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
+        *why = path + " is missing: unpack the whole download";
+        return {};
+      }
     }
     running.push_back(b.build);
   }
+  return running;
+}
+
+// Every suite, then the atlas where asked, each test's record added to its
+// build; the atlas's figures, or "".
+std::string RunEverything(const std::vector<SuiteRun> &runs, int tests, const TestsOptions &o,
+                          const SystemFacts &facts, std::vector<BuildResults> *builds) {
+  Progress progress;
+  progress.total = tests;
+  for (const SuiteRun &run : runs) {
+    if (StopAsked()) break;
+    progress.build = run.build;
+    for (BuildResults &b : *builds)
+      if (b.build == run.build) RunSuite(run, progress, &b);
+  }
+  return o.atlas == 1 && !StopAsked() ? RunAtlas(facts) : "";
+}
+
+// What the tests and the atlas wrote may name what is private; the
+// report's own words, the tests' names among them, do not.
+void LeaveOutWhatIsPrivate(const std::vector<PrivateText> &privates, std::vector<BuildResults> *builds,
+                           std::string *atlas) {
+  for (BuildResults &b : *builds)
+    for (TestRecord &t : b.tests) {
+      for (std::string &failure : t.failures) failure = Scrubbed(failure, privates);
+      t.skipped = Scrubbed(t.skipped, privates);
+    }
+  *atlas = Scrubbed(*atlas, privates);
+}
+
+bool AllPassed(const std::vector<BuildResults> &builds) {
+  for (const BuildResults &b : builds)
+    for (const TestRecord &t : b.tests)
+      if (t.outcome == Outcome::kFailed || t.outcome == Outcome::kUnfinished) return false;
+  return true;
+}
+
+// Writes the report and says where, with the totals; the exit code.
+int Report(const SystemFacts &facts, const std::vector<BuildResults> &builds, const std::string &atlas,
+           const std::string &stopped) {
+  std::string report = TestsReport(facts, builds, KnownDifferences(), atlas, stopped);
+  std::string path = WriteReport(ReportName(facts.system, facts.date), CrLf(report));
+  if (path.empty()) return Fail("could not write the report beside the program or in Documents");
+  size_t totals = report.find("\nResults\n");
+  printf("%s", report.substr(totals + 1, report.find("\n\n", totals + 1) - totals).c_str());
+  printf("the report is %s\n", path.c_str());
+  if (!stopped.empty()) {
+    printf("lumipane-tests: stopped: %s\n", stopped.c_str());
+    return kStopped;
+  }
+  return AllPassed(builds) ? kAllPassed : kFailed;
+}
+
+int Run(TestsOptions o) {
+  std::vector<BuildResults> builds = ChooseBuilds(o);
+  if (builds.empty()) return Fail("no build is called so");
+  std::string why;
+  std::vector<std::string> running = RunnableBuilds(builds, &why);
+  if (!why.empty()) return Fail(why);
   std::vector<PrivateText> privates = PrivateTexts();
   SystemFacts facts = ThisSystem();
   if (!StartKeepingProcesses(true)) return Fail("cannot keep the processes: " + SystemMessage(GetLastError()));
@@ -437,44 +498,15 @@ int Run(TestsOptions o) {
     return Fail("cannot watch the run: " + SystemMessage(GetLastError()));
   }
   DWORD start = GetTickCount();
-  Progress progress;
-  progress.total = tests;
-  for (const SuiteRun &run : runs) {
-    if (StopAsked()) break;
-    progress.build = run.build;
-    for (BuildResults &b : builds)
-      if (b.build == run.build) RunSuite(run, progress, &b);
-  }
-  std::string atlas = o.atlas == 1 && !StopAsked() ? RunAtlas(facts) : "";
+  std::string atlas = RunEverything(runs, tests, o, facts, &builds);
   std::string stopped = StopAsked() ? WhyStopped() : "";
   EndKeptProcesses();
   GiveDesktopBack(taken, "lumipane-tests");
   EndConsoleWatch();
+  CloseHandle(testsEsc);
   printf("lumipane-tests: %lu minutes\n", static_cast<unsigned long>((GetTickCount() - start + 30000) / 60000));
-
-  // What the tests and the atlas wrote may name what is private; the
-  // report's own words, the tests' names among them, do not.
-  for (BuildResults &b : builds)
-    for (TestRecord &t : b.tests) {
-      for (std::string &failure : t.failures) failure = Scrubbed(failure, privates);
-      t.skipped = Scrubbed(t.skipped, privates);
-    }
-  atlas = Scrubbed(atlas, privates);
-  std::string report = TestsReport(facts, builds, KnownDifferences(), atlas, stopped);
-  std::string path = WriteReport(ReportName(facts.system, facts.date), CrLf(report));
-  if (path.empty()) return Fail("could not write the report beside the program or in Documents");
-  size_t totals = report.find("\nResults\n");
-  printf("%s", report.substr(totals + 1, report.find("\n\n", totals + 1) - totals).c_str());
-  printf("the report is %s\n", path.c_str());
-  if (!stopped.empty()) {
-    printf("lumipane-tests: stopped: %s\n", stopped.c_str());
-    return kStopped;
-  }
-  bool allPassed = true;
-  for (const BuildResults &b : builds)
-    for (const TestRecord &t : b.tests) allPassed = allPassed && t.outcome != Outcome::kFailed &&
-                                                     t.outcome != Outcome::kUnfinished;
-  return allPassed ? kAllPassed : kFailed;
+  LeaveOutWhatIsPrivate(privates, &builds, &atlas);
+  return Report(facts, builds, atlas, stopped);
 }
 
 int ReadAndRun() {
