@@ -1,5 +1,10 @@
 #include "atlas/desktop.h"
 
+#include <conio.h>
+#include <ctype.h>
+#include <stdio.h>
+#include <string.h>
+
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -49,6 +54,38 @@ std::string WindowsVersion() {
   if (rtl) rtl(&v);
   return "Windows " + std::to_string(v.dwMajorVersion) + "." + std::to_string(v.dwMinorVersion) + "." +
          std::to_string(v.dwBuildNumber);
+}
+
+bool WriteWholeFile(const std::string &path, const std::string &text) {
+  FILE *file = _wfopen(Widen(path).c_str(), L"wb");
+  if (!file) return false;
+  bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+  return fclose(file) == 0 && written;
+}
+
+namespace {
+
+char Answered(int key, const char *keys) {
+  if (key == '\r' || key == '\n') return '\r';
+  if (key == EOF || key == 0) return 0;
+  char lower = static_cast<char>(tolower(key));
+  return strchr(keys, lower) ? lower : 0;
+}
+
+}  // namespace
+
+char UsersAnswer(const char *keys) {
+  DWORD mode;
+  if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
+    char line[16];
+    if (!fgets(line, sizeof line, stdin)) return 0;
+    return line[0] == 'y' || line[0] == 'Y' ? '\r' : Answered(line[0], keys);
+  }
+  for (;;) {
+    int key = _getch();
+    if (key == 27 || key == EOF || key == 3) return 0;
+    if (char answer = Answered(key, keys)) return answer;
+  }
 }
 
 std::string ThisProgram() {

@@ -31,6 +31,17 @@ std::vector<std::string> CommandArguments();
 // GetVersionEx answers as the manifest's newest system.
 std::string WindowsVersion();
 
+// Writes text to path (UTF-8), replacing what was there; false where the
+// file could not be written whole.
+bool WriteWholeFile(const std::string &path, const std::string &text);
+
+// The user's answer to a question printed before: '\r' for Enter, another
+// of keys (lower case) for that key, or 0 for no (Esc, Ctrl+C, the end of
+// the input). Input from a file or a pipe is read a line at a time: an
+// empty line or one starting with y is Enter, one starting with one of
+// keys that key, anything else no.
+char UsersAnswer(const char *keys);
+
 // This program's own path, and the path of a file beside it.
 std::string ThisProgram();
 std::string BesideThisProgram(const std::string &name);

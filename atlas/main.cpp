@@ -2,7 +2,6 @@
 // panel beside it, makes windows of nine kinds one after the other, has the
 // panel capture each by each of its six methods, and writes the figures,
 // a Markdown page and one picture of every capture.
-#include <conio.h>
 #include <stdio.h>
 #include <string.h>
 #include <time.h>
@@ -126,19 +125,7 @@ bool UserAgrees(size_t cells, int seconds) {
          "Press Enter to start, Esc to cancel.\n",
          static_cast<unsigned>(cells), seconds, ClipboardNotice(cells).c_str());
   fflush(stdout);
-  DWORD mode;
-  if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
-    // Input from a file or a pipe: an empty line or one starting with y is
-    // the go, anything else or nothing the no.
-    char line[16];
-    return fgets(line, sizeof line, stdin) && (line[0] == '\n' || line[0] == '\r' ||
-                                                line[0] == 'y' || line[0] == 'Y');
-  }
-  for (;;) {
-    int key = _getch();
-    if (key == '\r' || key == '\n') return true;
-    if (key == 27 || key == EOF || key == 3) return false;
-  }
+  return UsersAnswer("") != 0;
 }
 
 // Printed, and in the console's title, which the taskbar shows too.
@@ -149,13 +136,6 @@ void ShowProgress(size_t number, size_t count, const AtlasCell &cell) {
   printf("%s\n", line);
   fflush(stdout);
   SetConsoleTitleA(line);
-}
-
-bool WriteText(const std::string &path, const std::string &text) {
-  FILE *file = _wfopen(Widen(path).c_str(), L"wb");
-  if (!file) return false;
-  bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
-  return fclose(file) == 0 && written;
 }
 
 int Fail(const std::string &why) {
@@ -189,8 +169,8 @@ bool WriteAtlas(const std::string &folder, const AtlasSystem &system, Measured &
     return false;
   }
   std::string pictureName = picture.substr(picture.find_last_of("\\/") + 1);
-  if (!WriteText(folder + "\\atlas.tsv", AtlasTsv(system, m.cells)) ||
-      !WriteText(folder + "\\atlas.md", AtlasMarkdown(system, m.cells, pictureName))) {
+  if (!WriteWholeFile(folder + "\\atlas.tsv", AtlasTsv(system, m.cells)) ||
+      !WriteWholeFile(folder + "\\atlas.md", AtlasMarkdown(system, m.cells, pictureName))) {
     *why = "could not write the figures in " + folder;
     return false;
   }

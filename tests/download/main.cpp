@@ -147,13 +147,6 @@ std::string ReadWhole(const std::string &path) {
   return text;
 }
 
-bool WriteWhole(const std::string &path, const std::string &text) {
-  FILE *file = _wfopen(Widen(path).c_str(), L"wb");
-  if (!file) return false;
-  bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
-  return fclose(file) == 0 && written;
-}
-
 // A new file of this run's own in the temporary folder, made empty, under a
 // name no other file had: Wine's console helper inherits a process's
 // output handle and may hold a file open after the process ended, so a
@@ -268,6 +261,17 @@ void RunSuite(const SuiteRun &run, Progress &progress, BuildResults *results) {
   if (code != 0 && code != STILL_ACTIVE && !tests.empty() && tests.back().outcome == Outcome::kUnfinished)
     tests.back().failures.push_back("the suite ended within this test, with exit code " +
                                     std::to_string(code));
+  // A listed test the suite never said it started, though it ran to its
+  // end, did not run at all: said so rather than left out.
+  for (const std::string &test : run.suite.tests) {
+    std::string name = run.suite.name + "." + test;
+    bool said = std::any_of(tests.begin(), tests.end(), [&](const TestRecord &t) { return t.name == name; });
+    if (said || StopAsked()) continue;
+    TestRecord missing;
+    missing.name = name;
+    missing.failures.push_back("the suite wrote no result for it (exit code " + std::to_string(code) + ")");
+    tests.push_back(missing);
+  }
   bool failedWithoutATest = code != 0 && code != STILL_ACTIVE &&
                             std::none_of(tests.begin(), tests.end(), [](const TestRecord &t) {
                               return t.outcome == Outcome::kFailed || t.outcome == Outcome::kUnfinished;
@@ -323,25 +327,9 @@ bool UserAgrees(const std::vector<std::string> &builds, int tests, TestsOptions 
   else
     printf("Press Enter to start, Esc to cancel.\n");
   fflush(stdout);
-  DWORD mode;
-  if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
-    char line[16];
-    if (!fgets(line, sizeof line, stdin)) return false;
-    if (o->atlas < 0) o->atlas = line[0] == 'a' || line[0] == 'A';
-    return line[0] == '\n' || line[0] == '\r' || line[0] == 'y' || line[0] == 'Y' || o->atlas == 1;
-  }
-  for (;;) {
-    int key = _getch();
-    if (key == '\r' || key == '\n') {
-      if (o->atlas < 0) o->atlas = 0;
-      return true;
-    }
-    if ((key == 'a' || key == 'A') && o->atlas < 0) {
-      o->atlas = 1;
-      return true;
-    }
-    if (key == 27 || key == EOF || key == 3) return false;
-  }
+  char answer = UsersAnswer(o->atlas < 0 ? "a" : "");
+  if (o->atlas < 0) o->atlas = answer == 'a';
+  return answer != 0;
 }
 
 // --- The run
@@ -365,9 +353,9 @@ std::vector<KnownDifference> KnownDifferences() {
 // written; the path written, or "".
 std::string WriteReport(const std::string &name, const std::string &text) {
   std::string path = BesideThisProgram(name);
-  if (WriteWhole(path, text)) return path;
+  if (WriteWholeFile(path, text)) return path;
   path = UsersOwnFolder() + "\\" + name;
-  return WriteWhole(path, text) ? path : "";
+  return WriteWholeFile(path, text) ? path : "";
 }
 
 int Fail(const std::string &why) {

@@ -66,7 +66,7 @@ class ScaledDisplay : public ::testing::Test {
     hadLogPixels_ = RegGetValueA(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, RRF_RT_REG_DWORD, 0,
                                  &savedDpi_, &size) == ERROR_SUCCESS;
     // Physical coordinates of the panel's windows, as the panel itself
-    // sees them, on Windows too (where this program declares no awareness).
+    // sees them, on this thread whatever the process's awareness.
     threadAwareness_ = Dpi().setThreadContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
   }
 
