@@ -89,8 +89,10 @@ wait $launcher
 status=$?
 ((status == 3)) || { fail "the stopped run ended with $status, not 3"; cat "$work/stopped.txt"; }
 has "the stopped run" "stopped before the end: Esc was pressed"
-for said in "lumipane-tests: the cursor put back" "lumipane-tests: the clipboard"; do
-  grep -qF "$said" "$work/stopped.txt" || fail "the stopped run did not say \"$said\""
+# The clipboard's line is worded by what it held at the start (empty, or
+# "N of M clipboard formats put back").
+for said in "lumipane-tests: the cursor put back" "lumipane-tests: .*clipboard"; do
+  grep -q "$said" "$work/stopped.txt" || fail "the stopped run did not say \"$said\""
 done
 # The processes of this prefix that the run started: none is left.
 for pid in $(pgrep -f 'wine_e2e\.exe|lumipane\.exe'); do
