@@ -16,7 +16,7 @@ target_include_directories(atlas_portable PUBLIC ${CMAKE_SOURCE_DIR})
 # program's code.
 add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp
             tests/wine/wine_difference_table.cpp tests/wine/results_file.cpp tests/download/results.cpp
-            tests/wine/files.cpp tests/wine/hand.cpp tests/wine/walk_windows.cpp
+            tests/wine/files.cpp tests/wine/hand.cpp tests/wine/walk_windows.cpp tests/wine/test_limit.cpp
             atlas/display.cpp atlas/desktop.cpp atlas/watch.cpp atlas/errors.cpp)
 target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(wine_harness PUBLIC gtest atlas_portable user32 gdi32 kernel32 shell32 comctl32)
@@ -76,7 +76,13 @@ set(CONSOLE_PROGRAM_DESCRIPTION "LUMIPANE tests: every suite on this desktop, an
 configure_file(resources/console-program.manifest.in ${CMAKE_BINARY_DIR}/lumipane-tests.manifest @ONLY)
 set_source_files_properties(resources/lumipane-tests.rc PROPERTIES OBJECT_DEPENDS
   "${CMAKE_BINARY_DIR}/lumipane-tests.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico;${CMAKE_SOURCE_DIR}/resources/version.rc;${CMAKE_BINARY_DIR}/version.h")
-add_executable(lumipane-tests tests/download/main.cpp ${TESTS_DOWNLOAD_PORTABLE_SOURCES}
+# Only the i686 build's ships, and runs on every Windows.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
+  set(LAUNCHER_ONLY_IF_SHIPPED)
+else()
+  set(LAUNCHER_ONLY_IF_SHIPPED EXCLUDE_FROM_ALL)
+endif()
+add_executable(lumipane-tests ${LAUNCHER_ONLY_IF_SHIPPED} tests/download/main.cpp ${TESTS_DOWNLOAD_PORTABLE_SOURCES}
                tests/wine/wine_difference_table.cpp atlas/desktop.cpp atlas/watch.cpp
                atlas/processes.cpp atlas/clipboard.cpp atlas/clipboard_rules.cpp atlas/errors.cpp atlas/taken.cpp
                resources/lumipane-tests.rc)
@@ -87,62 +93,132 @@ target_link_options(lumipane-tests PRIVATE ${TEST_LINK})
 target_link_libraries(lumipane-tests PRIVATE user32 gdi32 kernel32 shell32 advapi32)
 add_dependencies(lumipane-tests wine_e2e wine_in_process)
 
+# Every test of a suite's file is of the suite the file is named after, and
+# no other file of the test programs holds a test: so the entries, one per
+# suite, run every test the programs hold.
+function(check_suites_of_files sources suites)
+  foreach(file suite IN ZIP_LISTS sources suites)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/${file} declared REGEX "^TEST(_F|_P)?\\( *[A-Za-z0-9_]+ *,")
+    foreach(line IN LISTS declared)
+      string(REGEX REPLACE "^TEST(_F|_P)?\\( *([A-Za-z0-9_]+) *,.*" "\\2" found "${line}")
+      if(NOT found STREQUAL suite)
+        message(FATAL_ERROR "${file} declares a test of the suite ${found}: its tests are of ${suite}, "
+                            "and a suite of its own goes in a file named after it")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+check_suites_of_files("${WINE_E2E_SOURCES};${WINE_IN_PROCESS_SOURCES}"
+                      "${WINE_E2E_SUITES};${WINE_IN_PROCESS_SUITES}")
+file(GLOB WINE_TEST_FILES RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/wine/*.cpp)
+list(REMOVE_ITEM WINE_TEST_FILES ${WINE_E2E_SOURCES} ${WINE_IN_PROCESS_SOURCES})
+foreach(file IN LISTS WINE_TEST_FILES)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/${file} declared REGEX "^TEST(_F|_P)?\\(")
+  if(declared)
+    message(FATAL_ERROR "${file} declares a test but is in neither list of suites' files above")
+  endif()
+endforeach()
+
 set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/run-test-program.sh)
-# Each build runs the suites against its own panel, with test programs of
-# its own architecture (so the in-process suites of the shipped i686 build
-# run the 32-bit program's own code in a 32-bit process), and it does so
-# under two Wines, Debian 12's Wine 8 and Debian 13's Wine 10: the lanes
-# <build>-wine8 and <build>-wine10. A lane is a CTest label;
-# scripts/wine-lane.sh runs one lane under its Wine. One CTest entry per
-# suite, so that the summary names what failed, and one more per program
-# that runs every suite whose name matches no file, so that no suite goes
-# unrun.
+# The lanes, each a CTest label that scripts/wine-lane.sh runs under its
+# Wine and display mode: <build>-wine<N>[-wm]. Each check runs where its
+# answer can differ:
+# - the shipped i686 build runs every suite under Wine 8 and Wine 10, in
+#   Wine's virtual desktop (i686-wine8, i686-wine10), with test programs of
+#   its own architecture, so the in-process suites run the 32-bit program's
+#   own code in a 32-bit process;
+# - the x86_64 build, once (x86_64-wine8), the suites whose answer its
+#   bitness can change: the 64-bit program's code in-process (pointer and
+#   handle widths, structure layouts), its file, manifest and resources,
+#   the report's 64-bit handles, the clipboard's bitmap between 64-bit
+#   processes, and the 64-bit atlas;
+# - Wine's default mode, on i686 under both Wines (i686-wine8-wm,
+#   i686-wine10-wm), what a window manager changes: the walks, and the
+#   tests' download as a user runs it (also in the virtual desktop).
+# docs/testing.md gives each cell's reason. One CTest entry per suite, so
+# that the summary names what failed.
+#
+# A desktop lane runs in two parts side by side, each in a Wine session of
+# its own, so that one part's waits overlap the other's: the second part's
+# entries carry the label part2 as well (scripts/wine-lane.sh LANE.part2).
+# The parts are balanced by the suites' measured times.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
   set(LANE_BUILD i686)
+  set(DESKTOP_LANES i686-wine8 i686-wine10)
+  set(DEFAULT_MODE_LANES i686-wine8-wm i686-wine10-wm)
+  set(LANE_E2E_SUITES ${WINE_E2E_SUITES})
+  set(LANE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SUITES})
+  set(SECOND_PART_SUITES Atlas Soak PanelMenu StylesInProcess LayeringInProcess PictureViewInProcess
+      Colours ShutDown AtlasSheetInProcess CaptureBeforeFirstTick)
 else()
   set(LANE_BUILD x86_64)
+  set(DESKTOP_LANES x86_64-wine8)
+  set(DEFAULT_MODE_LANES)
+  set(LANE_E2E_SUITES PanelOpens Probe Capture Manifest Version Atlas)
+  set(LANE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SUITES})
+  set(SECOND_PART_SUITES ${WINE_IN_PROCESS_SUITES})
 endif()
-set(WINE8_LANE ${LANE_BUILD}-wine8)
-set(WINE10_LANE ${LANE_BUILD}-wine10)
+# Of the Atlas suite, the 64-bit atlas runs what its bitness can change:
+# its every cell, the job that takes its processes, what it gives back to
+# the clipboard, the visible frame it reads, its manifest. The rest (the
+# panel's time-outs, the scenes' stacking, folder names, the system's
+# words) are the same code's answers, which the i686 lanes check.
+set(X86_64_ATLAS_TESTS EveryCellAsRecordedForThisSystem VisibleFrameLiesInsideTheWindowRectangle
+    StoppedWithEscLeavesTheDesktopAsItFoundIt EndedFromOutsideTakesItsProcessesWithIt AsksForTheUsersOwnRights)
+foreach(suite IN LISTS LANE_E2E_SUITES LANE_IN_PROCESS_SUITES SECOND_PART_SUITES)
+  if(NOT suite IN_LIST WINE_E2E_SUITES AND NOT suite IN_LIST WINE_IN_PROCESS_SUITES)
+    message(FATAL_ERROR "the lanes name a suite ${suite} that no file holds")
+  endif()
+endforeach()
 
 function(add_wine_test lane name program filter)
   add_test(NAME ${lane}.${name} COMMAND ${WINE_RUN} $<TARGET_FILE:${program}> --gtest_filter=${filter})
-  set_tests_properties(${lane}.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1800 LABELS ${lane})
+  set(labels ${lane})
+  if(name IN_LIST SECOND_PART_SUITES AND NOT lane MATCHES "-wm$")
+    list(APPEND labels part2)
+  endif()
+  set_tests_properties(${lane}.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS "${labels}")
 endfunction()
 
-# One entry for each of suites.
+# One entry for each of suites; the x86_64 build's Atlas entry runs the
+# tests named above.
 function(add_wine_suites lane program suites)
   foreach(suite ${suites})
-    add_wine_test(${lane} ${suite} ${program} "${suite}.*")
+    set(filter "${suite}.*")
+    if(suite STREQUAL "Atlas" AND LANE_BUILD STREQUAL "x86_64")
+      list(TRANSFORM X86_64_ATLAS_TESTS PREPEND "Atlas." OUTPUT_VARIABLE tests)
+      string(REPLACE ";" ":" filter "${tests}")
+    endif()
+    add_wine_test(${lane} ${suite} ${program} "${filter}")
   endforeach()
 endfunction()
 
-# The entry that runs every suite of program that is not in listed.
-function(add_unlisted_suites lane program listed)
-  string(REPLACE ";" ".*:" filter "-${listed}.*")
-  add_wine_test(${lane} ${program}.unlisted ${program} "*${filter}")
+# The tests' download, as a user runs it: its launcher (of the i686 build)
+# runs both builds' suites.
+function(add_tests_download lane)
+  add_test(NAME ${lane}.TestsDownload COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_check.sh)
+  set_tests_properties(${lane}.TestsDownload PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS ${lane})
 endfunction()
 
-foreach(lane ${WINE8_LANE} ${WINE10_LANE})
-  add_wine_suites(${lane} wine_e2e "${WINE_E2E_SUITES}")
-  add_unlisted_suites(${lane} wine_e2e "${WINE_E2E_SUITES}")
-  add_wine_suites(${lane} wine_in_process "${WINE_IN_PROCESS_SUITES}")
-  add_unlisted_suites(${lane} wine_in_process "${WINE_IN_PROCESS_SUITES}")
+foreach(lane IN LISTS DESKTOP_LANES)
+  add_wine_suites(${lane} wine_e2e "${LANE_E2E_SUITES}")
+  add_wine_suites(${lane} wine_in_process "${LANE_IN_PROCESS_SUITES}")
 endforeach()
-
-# The walks again in Wine's default mode, under a window manager, on the
-# x86_64 build: the lanes <build>-wine8-wm and <build>-wine10-wm. The
-# x86_64 lanes of both modes also run the tests' download as a user does,
-# both builds' suites from its launcher.
-if(LANE_BUILD STREQUAL "x86_64")
-  foreach(lane ${WINE8_LANE} ${WINE10_LANE})
-    add_wine_suites(${lane}-wm wine_e2e Walks)
+foreach(lane IN LISTS DEFAULT_MODE_LANES)
+  add_wine_suites(${lane} wine_e2e Walks)
+endforeach()
+if(LANE_BUILD STREQUAL "i686")
+  foreach(lane IN LISTS DESKTOP_LANES DEFAULT_MODE_LANES)
+    add_tests_download(${lane})
   endforeach()
-  foreach(lane ${WINE8_LANE} ${WINE10_LANE} ${WINE8_LANE}-wm ${WINE10_LANE}-wm)
-    add_test(NAME ${lane}.TestsDownload COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_check.sh)
-    set_tests_properties(${lane}.TestsDownload PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS ${lane})
-  endforeach()
+else()
+  # The test programs' own limit on a test's time, once: a test past it is
+  # ended with what it started, so that a hang cannot stall a run.
+  add_test(NAME x86_64-wine8.TestLimit COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/test_limit_check.sh
+           $<TARGET_FILE:wine_e2e>)
+  set_tests_properties(x86_64-wine8.TestLimit PROPERTIES RUN_SERIAL TRUE TIMEOUT 300 LABELS x86_64-wine8)
 endif()
+list(GET DESKTOP_LANES 0 WINE8_LANE)
 
 # The executable itself: file format, GUI subsystem, system DLLs only; the
 # 32-bit one also against the functions Windows XP has. They need no Wine
@@ -157,8 +233,9 @@ else()
   set_tests_properties(pe.x86_64 PROPERTIES LABELS ${WINE8_LANE})
 endif()
 
-# The benchmark: drives the program's code in-process; run by scripts/bench.sh.
-add_executable(wine_bench tests/wine/bench.cpp resources/lumipane.rc)
+# The benchmark: drives the program's code in-process; built and run by
+# scripts/bench.sh, not by the tests.
+add_executable(wine_bench EXCLUDE_FROM_ALL tests/wine/bench.cpp resources/lumipane.rc)
 target_link_libraries(wine_bench PRIVATE lumipane_lib)
 target_include_directories(wine_bench PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
 target_compile_options(wine_bench PRIVATE -O2)

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
 take_run_lock bench
+cmake --build build/x86_64 --target wine_bench >/dev/null
 prepare_and_start_wine_session
 scripts/run-test-program.sh build/x86_64/wine_bench.exe build/x86_64/lumipane.exe "${CPU_SECONDS:-10}"
 echo

@@ -22,7 +22,7 @@ trap 'rm -rf "$out"' EXIT
 scripts/wine-lane.sh x86_64-wine8 NoSuchSuite >"$out/nosuite.log" 2>&1
 check "a lane without the suite asked for fails" [ $? -ne 0 ]
 
-scripts/lane.sh x86_64-wine8 Ticks.TimerMessageDuringATickStartsNoSecondTick >"$out/one.log" 2>&1
+scripts/lane.sh x86_64-wine8 Probe.ChildControlShowsItsIdentifier >"$out/one.log" 2>&1
 rerun=$?
 check "one test re-run alone passes" [ $rerun -eq 0 ]
 check "one test re-run alone runs only it" grep -q '\[==========\] 1 test from 1 test suite ran' "$out/one.log"

@@ -2,9 +2,9 @@
 # Runs lanes' suites again and again to show whether they are steady, and
 # prints each test that failed with how often:
 #   scripts/flake.sh [-n ROUNDS] [-l BUSY_LOOPS] [LANE...] [-- SUITE | SUITE.TEST]
-# ROUNDS (5) rounds, in each the lanes (all six by default) side by side as
-# in the test run, with BUSY_LOOPS (0) loops of pure computation beside them
-# for load. The builds must be there. Each round's logs are kept in
+# ROUNDS (5) rounds, in each the lanes or lanes' parts (LANE.part2) side by
+# side, by default every one the test run starts, with BUSY_LOOPS (0) loops
+# of pure computation beside them for load. The builds must be there. Each round's logs are kept in
 # build/flake/ROUND/LANE.log.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -15,11 +15,11 @@ while (($#)); do
     -n) rounds=$2; shift 2 ;;
     -l) loops=$2; shift 2 ;;
     --) only=("$2"); shift 2 ;;
-    *) is_lane "$1" || { echo "flake: no lane named '$1'; the lanes are ${lumipane_lanes[*]}"; exit 2; }
+    *) is_lane "${1%.part[12]}" || { echo "flake: no lane named '$1'; the lanes are ${lumipane_lanes[*]}"; exit 2; }
        lanes+=("$1"); shift ;;
   esac
 done
-((${#lanes[@]})) || lanes=("${lumipane_lanes[@]}")
+((${#lanes[@]})) || read -ra lanes <<<"$(lane_runs | tr '\n' ' ')"
 take_run_lock flake || exit 1
 on_exit end_jobs
 

@@ -11,14 +11,20 @@ lumipane_cache=${XDG_CACHE_HOME:-$HOME/.cache}/lumipane
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 
-# The test lanes: a build (x86_64, or the shipped i686) under a Wine
+# The test lanes: a build (the shipped i686, or x86_64) under a Wine
 # (Debian 12's Wine 8, or Debian 13's Wine 10 in its root), in Wine's
-# virtual desktop; the "-wm" lanes run the walks in Wine's default mode
-# instead, each window an X window of a window manager's. A lane's name is
-# its CTest label.
-lumipane_lanes=(x86_64-wine8 i686-wine8 x86_64-wine10 i686-wine10 x86_64-wine8-wm x86_64-wine10-wm)
+# virtual desktop; the "-wm" lanes run in Wine's default mode instead, each
+# window an X window of a window manager's. A lane's name is its CTest
+# label; cmake/wine-tests.cmake says which suites each runs, and why there.
+lumipane_lanes=(i686-wine8 i686-wine10 x86_64-wine8 i686-wine8-wm i686-wine10-wm)
+# A desktop lane runs in two parts side by side, LANE.part1 and LANE.part2,
+# each in a Wine session of its own (cmake/wine-tests.cmake labels the
+# second part's entries part2): the parts' waits overlap.
+lane_parts() { [ "$(lane_mode "$1")" = desktop ] && echo "$1.part1 $1.part2" || echo "$1"; }
+# Every lane, or its parts, as the test run starts them.
+lane_runs() { local lane; for lane in "${lumipane_lanes[@]}"; do lane_parts "$lane"; done; }
 lane_arch() { echo "${1%%-wine*}"; }
-lane_wine() { local wine=${1##*-wine}; echo "${wine%%-*}"; }
+lane_wine() { local wine=${1##*-wine}; wine=${wine%%.*}; echo "${wine%%-*}"; }
 lane_mode() { [[ $1 == *-wm ]] && echo wm || echo desktop; }
 is_lane() {
   local lane

@@ -11,6 +11,7 @@
 # (its output is unbuffered): Wine did not start it. That is the
 # environment, not the program under test, so it is said and the program is
 # started once more; a run that got as far as a test is never repeated.
+# A run that selected no test, or whose every test was skipped, fails.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 : "${WINEPREFIX:?run through scripts/wine-lane.sh}" "${DISPLAY:?run through scripts/wine-lane.sh}"
@@ -25,5 +26,11 @@ for attempt in 1 2; do
   echo "run-test-program: $1 ended with status $status after $((SECONDS - start)) s without printing anything; starting it again"
 done
 cat "$out"
+# A lane's entry runs only where its tests can run: one whose tests were
+# all skipped checked nothing, and fails.
+if ((status == 0)) && grep -q '^\[  PASSED  \] 0 tests\.' "$out"; then
+  echo "run-test-program: no test ran (all $(sed -nE 's/^\[  SKIPPED \] ([0-9]+) tests?, listed below.*/\1/p' "$out") skipped): an entry that checks nothing fails"
+  status=1
+fi
 rm -f "$out"
 exit $status

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the unit tests and the fuzz run on
-# the host, then in four lanes, each build (x86_64, and the shipped i686)
-# under each Wine (Debian 12's Wine 8, Debian 13's Wine 10), the checks of
-# its executable and every end-to-end and in-process suite, and in two more
-# the walks in Wine's default mode under a window manager. Ends with one
-# summary line, which names every lane that failed or gave no summary, and
-# exits non-zero unless everything passed.
+# the host, and the lanes (scripts/lib.sh names them; cmake/wine-tests.cmake
+# says what each runs and why there). Ends with one summary line, which
+# names every lane that failed or gave no summary, and exits non-zero
+# unless everything passed.
 #
 # The lanes run side by side, each on its own display with its own prefix
-# and wineserver. They start as soon as the two Windows builds are done; the
-# host's build and tests run beside them. Each lane, and the making of the
-# Debian 13 root, runs in a process group of its own, ended with everything
-# it started when this script ends, however it ends (Ctrl-C included). One
-# run at a time: a second is refused at once.
+# and wineserver, in the order of the critical path: the shipped i686 build
+# is built first and its Wine 8 lane starts at once, its Wine 10 lane as
+# soon as the Debian 13 root is there; then the x86_64 build and its lane;
+# the default mode's lanes once the x86_64 lane is done; the host's build
+# and tests last. Each lane, and the making of the Debian 13 root, runs in
+# a process group of its own, ended with everything it started when this
+# script ends, however it ends (Ctrl-C included). One run at a time: a
+# second is refused at once.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -27,6 +28,7 @@ on_exit end_jobs
 # the builds run: it mostly downloads, they mostly compute.
 start_job build/logs/debian13.log scripts/debian13.sh
 root_maker=${jobs_started[-1]}
+root_made() { [ -z "$root_maker" ] || ! kill -0 "$root_maker" 2>/dev/null; }
 root_ready() {
   [ -z "$root_maker" ] && return
   wait "$root_maker" || { cat build/logs/debian13.log; echo "test: the Debian 13 root was not made"; exit 1; }
@@ -35,9 +37,9 @@ root_ready() {
 }
 
 lanes=()
-# A lane waiting for another job waits until that job has ended (or is a
-# zombie, which this script reaps only in the lanes' order).
-start_lane() {  # lane [the job it waits for first]
+# A lane (or a lane's part) waiting for another job waits until that job has
+# ended (or is a zombie, which this script reaps only in the lanes' order).
+start_lane() {  # lane or part [the job it waits for first]
   [ "$(lane_wine "$1")" = 10 ] && root_ready
   if [ -n "${2:-}" ]; then
     start_job "build/logs/$1.log" bash -c 'while s=$(ps -o stat= -p "$0") && [ "${s#Z}" = "$s" ]; do sleep 1; done; exec "$@"' \
@@ -46,26 +48,45 @@ start_lane() {  # lane [the job it waits for first]
     start_job "build/logs/$1.log" scripts/wine-lane.sh "$1"
   fi
   lanes+=("$1:${jobs_started[-1]}")
+  echo "test: $1 started at $SECONDS s"
+}
+start_parts() {  # lane [the job they wait for first]
+  local part
+  for part in $(lane_parts "$1"); do start_lane "$part" "${2:-}"; done
 }
 lane_job() { local l; for l in "${lanes[@]}"; do [ "${l%%:*}" = "$1" ] && echo "${l#*:}"; done; }
+started() { [ -n "$(lane_job "$(lane_parts "$1" | cut -d' ' -f1)")" ]; }
 
-scripts/build.sh i686 x86_64 || exit 1
-echo "test: Windows builds done at $SECONDS s"
-# The default mode's lanes start when their build's lane under the same
-# Wine is done, long before the i686 lanes are: the machine's cores go to
-# the four lanes first.
-for lane in "${lumipane_lanes[@]}"; do
-  [ "$(lane_mode "$lane")" = wm ] || start_lane "$lane"
-done
-for lane in "${lumipane_lanes[@]}"; do
-  [ "$(lane_mode "$lane")" = wm ] && start_lane "$lane" "$(lane_job "${lane%-wm}")"
-done
+# The i686 lanes' check of the tests' download packs both builds: until the
+# x86_64 build is done, this file is there, and says "failed" if it failed.
+export LUMIPANE_X86_64_PENDING=$lumipane_root/build/logs/x86_64-pending
+echo building >"$LUMIPANE_X86_64_PENDING"
+forget_pending() { rm -f "$LUMIPANE_X86_64_PENDING"; }
+on_exit forget_pending
+
+scripts/build.sh i686 || exit 1
+echo "test: i686 build done at $SECONDS s"
+start_parts i686-wine8
+root_made && start_parts i686-wine10
+if scripts/build.sh x86_64; then
+  rm -f "$LUMIPANE_X86_64_PENDING"
+else
+  echo failed >"$LUMIPANE_X86_64_PENDING"
+  exit 1
+fi
+echo "test: x86_64 build done at $SECONDS s"
+start_parts x86_64-wine8
+started i686-wine10 || start_parts i686-wine10
+# The default mode's lanes, once the x86_64 lane's first part has left the
+# machine's cores to them.
+start_parts i686-wine8-wm "$(lane_job x86_64-wine8.part1)"
+start_parts i686-wine10-wm "$(lane_job x86_64-wine8.part1)"
 scripts/build.sh host fuzz || exit 1
 
 logs=()
 run_ctest() {  # name, build dir, further ctest arguments
   local log=build/logs/$1.log
-  ctest --test-dir "$2" --output-on-failure "${@:3}" 2>&1 | tee "$log"
+  ctest --test-dir "$2" --output-on-failure --no-tests=error "${@:3}" 2>&1 | tee "$log"
   logs+=("$1=$log")
 }
 run_ctest unit build/host

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# One lane of the test run, or one suite or test of it: the CTest entries
-# labelled LANE of the lane's build, under the lane's Wine (the Debian 13
-# root is entered for Wine 10) and in its display mode, on a display, prefix
-# and wineserver of the lane's own. Exits with the tests' status.
-#   scripts/wine-lane.sh LANE [SUITE | SUITE.TEST]
+# One lane of the test run, or one part, suite or test of it: the CTest
+# entries labelled LANE of the lane's build, under the lane's Wine (the
+# Debian 13 root is entered for Wine 10) and in its display mode, on a
+# display, prefix and wineserver of the lane's own (each part has its own).
+# Exits with the tests' status.
+#   scripts/wine-lane.sh LANE[.part1 | .part2] [SUITE | SUITE.TEST]
 # The builds must be there (scripts/lane.sh builds first).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-lane=${1:-} only=${2:-}
+lane=${1:-} only=${2:-} part=
+[[ $lane =~ ^(.*)\.part([12])$ ]] && lane=${BASH_REMATCH[1]} part=${BASH_REMATCH[2]}
 is_lane "$lane" || { echo "wine-lane: no lane named '$lane'; the lanes are ${lumipane_lanes[*]}"; exit 2; }
 arch=$(lane_arch "$lane")
 [ -f "build/$arch/CTestTestfile.cmake" ] || { echo "wine-lane: build/$arch is not built; scripts/build.sh $arch builds it"; exit 2; }
@@ -30,6 +32,7 @@ fi
 LUMIPANE_WINE_MODE=$(lane_mode "$lane") source scripts/wine-env.sh
 export LUMIPANE_WINE_MODE=$wine_mode  # the tests ask it where a window manager answers otherwise
 use_prefix "$arch"
+[ "$part" = 2 ] && export WINEPREFIX=$WINEPREFIX-part2
 # The i686 programs run through the emulator where the kernel runs no
 # 32-bit code, which makes every tick several times dearer: there the soak
 # runs a quarter of its rounds (every path still hundreds of times), and
@@ -42,12 +45,16 @@ start_wine_session || { echo "$lane lane: no Wine session, so no test ran"; exit
 # program's filter narrowed to it.
 # A test re-run alone shows all it prints.
 select=()
+case $part in
+  1) select=(-LE '^part2$') ;;
+  2) select=(-L '^part2$') ;;
+esac
 if [ -n "$only" ]; then
-  select=(-R "^$lane\\.${only%%.*}\$")
+  select+=(-R "^$lane\\.${only%%.*}\$")
   [[ $only == *.* ]] && { export LUMIPANE_TEST_FILTER=$only; select+=(--verbose); }
 fi
 start=$SECONDS
 ctest --test-dir "build/$arch" --output-on-failure --no-tests=error -L "^$lane\$" "${select[@]}"
 status=$?
-echo "$lane lane: $((SECONDS - start)) s"
+echo "$1 lane: $((SECONDS - start)) s"
 exit $status

@@ -176,13 +176,16 @@ std::string ProgramPath(const std::string &build, const char *program) {
 
 // Starts commandLine kept, its output into a file of its own, and waits for
 // it to end or for a stop, calling whileRunning at each step; its exit code,
-// or STILL_ACTIVE where it was stopped or not started.
+// or STILL_ACTIVE where it was stopped, ran out of time or was not started
+// (then *startError, where given, holds the system's error).
 template <class Step>
 DWORD RunKept(const std::string &commandLine, const std::string &output, DWORD timeoutMs,
-              Step whileRunning) {
+              Step whileRunning, DWORD *startError = 0) {
   HANDLE out = OutputFile(output);
   PROCESS_INFORMATION process = {};
   bool started = out != INVALID_HANDLE_VALUE && StartKeptProcess(commandLine, &process, out);
+  DWORD error = started ? 0 : GetLastError();
+  if (startError) *startError = error;
   if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
   if (!started) return STILL_ACTIVE;
   CloseHandle(process.hThread);
@@ -201,6 +204,12 @@ DWORD RunKept(const std::string &commandLine, const std::string &output, DWORD t
   return code;
 }
 
+// Why a test program could not be started, in the system's words.
+std::string NotStarted(const std::string &path, DWORD error) {
+  return path + " could not be started: " + SystemMessage(error) +
+         " (an antivirus may have removed or blocked it)";
+}
+
 std::string FilterArgument(const TestsOptions &o) {
   return o.filter.empty() ? "" : " --gtest_filter=" + Quoted(o.filter);
 }
@@ -214,15 +223,29 @@ struct SuiteRun {
   ListedSuite suite;
 };
 
-// The suites of a build's test program that the filter leaves.
-void AddSuites(const std::string &build, const char *program, const TestsOptions &o,
-               std::vector<SuiteRun> *runs) {
+// The suites of a build's test program that the filter leaves; false, with
+// why in *why, where the program could not be started or list its tests
+// (a build whose programs list nothing has nothing to run, and fails).
+bool AddSuites(const std::string &build, const char *program, const TestsOptions &o,
+               std::vector<SuiteRun> *runs, std::string *why) {
   std::string listing = TemporaryFile();
-  RunKept(Quoted(ProgramPath(build, program)) + " --gtest_list_tests" + FilterArgument(o), listing,
-          kListingMs, [] {});
-  for (const ListedSuite &suite : ListedSuites(ReadWhole(listing)))
-    runs->push_back(SuiteRun{build, program, suite});
+  std::string path = ProgramPath(build, program);
+  DWORD startError = 0;
+  DWORD code = RunKept(Quoted(path) + " --gtest_list_tests" + FilterArgument(o), listing, kListingMs,
+                       [] {}, &startError);
+  std::vector<ListedSuite> suites = ListedSuites(ReadWhole(listing));
   DeleteFileW(Widen(listing).c_str());
+  if (code == STILL_ACTIVE && startError)
+    *why = NotStarted(path, startError);
+  else if (code == STILL_ACTIVE)
+    *why = path + " did not list its tests within " + std::to_string(kListingMs / 1000) + " s";
+  else if (code != 0)
+    *why = path + " could not list its tests: it ended with exit code " + std::to_string(code);
+  else if (suites.empty() && o.filter.empty())
+    *why = path + " listed no test";
+  if (!why->empty()) return false;
+  for (const ListedSuite &suite : suites) runs->push_back(SuiteRun{build, program, suite});
+  return true;
 }
 
 // Progress: a line for each test that ended, and the console's title.
@@ -255,7 +278,8 @@ void RunSuite(const SuiteRun &run, Progress &progress, BuildResults *results) {
   };
   std::string commandLine =
       Quoted(ProgramPath(build, run.program)) + " --gtest_filter=" + Quoted(SuiteFilter(run.suite));
-  DWORD code = RunKept(commandLine, output, INFINITE, showNew);
+  DWORD startError = 0;
+  DWORD code = RunKept(commandLine, output, INFINITE, showNew, &startError);
   showNew();
   std::vector<TestRecord> tests = ReadResults(ReadWhole(resultsPath));
   if (code != 0 && code != STILL_ACTIVE && !tests.empty() && tests.back().outcome == Outcome::kUnfinished)
@@ -280,7 +304,7 @@ void RunSuite(const SuiteRun &run, Progress &progress, BuildResults *results) {
     TestRecord whole;
     whole.name = run.suite.name;
     whole.outcome = Outcome::kFailed;
-    whole.failures.push_back(code == STILL_ACTIVE ? "could not be started: " + SystemMessage(GetLastError())
+    whole.failures.push_back(code == STILL_ACTIVE ? NotStarted(ProgramPath(build, run.program), startError)
                                                   : "ended with exit code " + std::to_string(code));
     tests.push_back(whole);
   }
@@ -436,13 +460,6 @@ void LeaveOutWhatIsPrivate(const std::vector<PrivateText> &privates, std::vector
   *atlas = Scrubbed(*atlas, privates);
 }
 
-bool AllPassed(const std::vector<BuildResults> &builds) {
-  for (const BuildResults &b : builds)
-    for (const TestRecord &t : b.tests)
-      if (t.outcome == Outcome::kFailed || t.outcome == Outcome::kUnfinished) return false;
-  return true;
-}
-
 // Writes the report and says where, with the totals; the exit code.
 int Report(const SystemFacts &facts, const std::vector<BuildResults> &builds, const std::string &atlas,
            const std::string &stopped) {
@@ -456,7 +473,7 @@ int Report(const SystemFacts &facts, const std::vector<BuildResults> &builds, co
     printf("lumipane-tests: stopped: %s\n", stopped.c_str());
     return kStopped;
   }
-  return AllPassed(builds) ? kAllPassed : kFailed;
+  return RunPassed(builds) ? kAllPassed : kFailed;
 }
 
 int Run(TestsOptions o) {
@@ -469,8 +486,16 @@ int Run(TestsOptions o) {
   SystemFacts facts = ThisSystem();
   if (!StartKeepingProcesses(true)) return Fail("cannot keep the processes: " + SystemMessage(GetLastError()));
   std::vector<SuiteRun> runs;
-  for (const std::string &b : running)
-    for (const char *program : kSuitePrograms) AddSuites(b, program, o, &runs);
+  for (BuildResults &b : builds)
+    for (const char *program : kSuitePrograms) {
+      if (std::find(running.begin(), running.end(), b.build) == running.end()) continue;
+      printf("listing the %s build's %s tests\n", b.build.c_str(), program);
+      std::string unlisted;
+      if (!AddSuites(b.build, program, o, &runs, &unlisted)) {
+        b.cannotRun.push_back(unlisted);
+        printf("%s\n", unlisted.c_str());
+      }
+    }
   int tests = 0;
   for (const SuiteRun &run : runs) tests += static_cast<int>(run.suite.tests.size());
   if (o.ask && !UserAgrees(running, tests, &o)) {

@@ -23,6 +23,11 @@ int Count(const std::vector<TestRecord> &tests, Outcome outcome) {
                                          [&](const TestRecord &t) { return t.outcome == outcome; }));
 }
 
+// The tests that ran to an end of their own, passed or failed.
+int Ran(const std::vector<TestRecord> &tests) {
+  return Count(tests, Outcome::kPassed) + Count(tests, Outcome::kFailed);
+}
+
 std::string Indented(const std::string &text, const char *margin) {
   std::string out = margin;
   for (char c : text) {
@@ -72,7 +77,9 @@ std::string Totals(const std::vector<BuildResults> &builds) {
            std::to_string(Count(b.tests, Outcome::kSkipped)) + " skipped";
     int unfinished = Count(b.tests, Outcome::kUnfinished);
     if (unfinished) out += ", " + std::to_string(unfinished) + " did not finish";
+    if (Ran(b.tests) == 0) out += "; no test ran, which fails the build";
     out += "\n";
+    for (const std::string &why : b.cannotRun) out += Indented(why, "    ");
   }
   return out;
 }
@@ -128,6 +135,21 @@ std::string Replaced(const std::string &text, const PrivateText &p) {
 }
 
 }  // namespace
+
+bool BuildPassed(const BuildResults &b) {
+  if (!b.notRun.empty()) return true;
+  return b.cannotRun.empty() && Ran(b.tests) > 0 && Count(b.tests, Outcome::kFailed) == 0 &&
+         Count(b.tests, Outcome::kUnfinished) == 0;
+}
+
+bool RunPassed(const std::vector<BuildResults> &builds) {
+  bool ran = false;
+  for (const BuildResults &b : builds) {
+    if (!BuildPassed(b)) return false;
+    ran = ran || b.notRun.empty();
+  }
+  return ran;
+}
 
 std::string DifferenceAnswer(const std::vector<TestRecord> &tests, int index) {
   std::vector<std::string> passed, failed;

@@ -27,7 +27,18 @@ struct BuildResults {
   std::string build;  // "i686", "x86_64"
   std::vector<TestRecord> tests;
   std::string notRun;  // why the build did not run at all; "" where it did
+  // Why some of its suites could not be run (a test program that could not
+  // be started or could not list its tests), in the system's words; a
+  // failure of the build.
+  std::vector<std::string> cannotRun;
 };
+
+// Whether a build that ran passed: every suite could be run, some test ran
+// (was neither skipped nor left out), and none failed or was left
+// unfinished. A build with notRun set passes: it was not meant to run.
+bool BuildPassed(const BuildResults &build);
+// Whether the whole run passed: every build passed, and one of them ran.
+bool RunPassed(const std::vector<BuildResults> &builds);
 
 struct KnownDifference {
   const char *name;  // "PrintAcrossProcesses"

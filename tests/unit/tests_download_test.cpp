@@ -105,6 +105,43 @@ TEST(TestsReport, PutsTheDifferencesFirstThenTheFailuresWithTheirText) {
   EXPECT_NE(report.find("The atlas's figures\n  target\tmethod\n"), std::string::npos);
 }
 
+TEST(TestsReport, FailsABuildThatRanNoTestOrCouldNotRunASuite) {
+  struct Case {
+    const char *why;
+    BuildResults build;
+    bool passed;
+  };
+  const char *kNotStarted = "x86_64\\wine_e2e.exe could not be started: Access denied.";
+  const Case cases[] = {
+      {"a test passed", {"i686", {Record("P.A", Outcome::kPassed), Record("P.B", Outcome::kSkipped)}, ""}, true},
+      {"a test failed", {"i686", {Record("P.A", Outcome::kPassed), Record("P.B", Outcome::kFailed)}, ""}, false},
+      {"a test did not finish", {"i686", {Record("P.A", Outcome::kPassed), Record("P.B", Outcome::kUnfinished)}, ""},
+       false},
+      {"no test at all", {"i686", {}, ""}, false},
+      {"every test skipped", {"i686", {Record("P.A", Outcome::kSkipped)}, ""}, false},
+      {"a program that could not be started",
+       {"i686", {Record("P.A", Outcome::kPassed)}, "", {kNotStarted}}, false},
+      {"not meant to run here", {"x86_64", {}, "a 32-bit Windows runs no 64-bit program"}, true},
+  };
+  for (const Case &c : cases) EXPECT_EQ(BuildPassed(c.build), c.passed) << c.why;
+
+  BuildResults passed{"i686", {Record("P.A", Outcome::kPassed)}, ""};
+  BuildResults notMeant{"x86_64", {}, "a 32-bit Windows runs no 64-bit program"};
+  BuildResults empty{"x86_64", {}, ""};
+  BuildResults blocked{"x86_64", {}, "", {kNotStarted}};
+  EXPECT_TRUE(RunPassed({passed, notMeant}));
+  EXPECT_FALSE(RunPassed({notMeant})) << "no build ran";
+  EXPECT_FALSE(RunPassed({}));
+  EXPECT_FALSE(RunPassed({passed, empty}));
+  EXPECT_FALSE(RunPassed({passed, blocked}));
+
+  std::string report = TestsReport(SystemFacts(), {passed, blocked}, {}, "", "");
+  EXPECT_NE(report.find("  x86_64: 0 passed, 0 failed, 0 skipped; no test ran, which fails the build\n"
+                        "    x86_64\\wine_e2e.exe could not be started: Access denied.\n"),
+            std::string::npos)
+      << report;
+}
+
 TEST(TestsReport, IsNamedBySystemAndDate) {
   EXPECT_EQ(ReportName("Windows 10.0.22631", "2026-12-15"), "lumipane-tests-windows-10.0.22631-2026-12-15.txt");
   EXPECT_EQ(ReportName("Wine 10.0 (wm)", "2026-12-15"), "lumipane-tests-wine-10.0-wm-2026-12-15.txt");

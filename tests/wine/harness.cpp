@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   for (;;) {
@@ -61,6 +63,35 @@ std::string ProjectFile(const std::string &name) {
   return "";
 }
 
+namespace {
+
+// The processes started and not yet ended, for EndEveryChildProcess, which
+// runs on another thread.
+struct Started {
+  Started() { InitializeCriticalSection(&lock); }
+  CRITICAL_SECTION lock;
+  std::vector<HANDLE> processes;
+} started;
+
+void Track(HANDLE process, bool running) {
+  EnterCriticalSection(&started.lock);
+  std::vector<HANDLE> &p = started.processes;
+  if (running)
+    p.push_back(process);
+  else
+    p.erase(std::remove(p.begin(), p.end(), process), p.end());
+  LeaveCriticalSection(&started.lock);
+}
+
+}  // namespace
+
+void EndEveryChildProcess() {
+  EnterCriticalSection(&started.lock);
+  for (HANDLE process : started.processes) TerminateProcess(process, 99);
+  for (HANDLE process : started.processes) WaitForSingleObject(process, 10000);
+  LeaveCriticalSection(&started.lock);
+}
+
 ::testing::AssertionResult ChildProcess::Start(const char *path, const std::string &commandLine,
                                                HANDLE output) {
   STARTUPINFOA startup = {};
@@ -71,8 +102,10 @@ std::string ProjectFile(const std::string &name) {
   }
   std::vector<char> line(commandLine.begin(), commandLine.end());
   line.push_back('\0');
-  if (CreateProcessA(path, line.data(), 0, 0, output != 0, 0, 0, 0, &startup, &info_))
+  if (CreateProcessA(path, line.data(), 0, 0, output != 0, 0, 0, 0, &startup, &info_)) {
+    Track(info_.hProcess, true);
     return ::testing::AssertionSuccess();
+  }
   return ::testing::AssertionFailure() << "could not start " << commandLine << ": error "
                                        << GetLastError();
 }
@@ -91,6 +124,7 @@ void ChildProcess::End(HWND window, DWORD waitMs) {
     TerminateProcess(info_.hProcess, 99);
     WaitForSingleObject(info_.hProcess, 10000);
   }
+  Track(info_.hProcess, false);
   CloseHandle(info_.hProcess);
   CloseHandle(info_.hThread);
   info_ = PROCESS_INFORMATION();

@@ -139,6 +139,10 @@ class ChildProcess {
   PROCESS_INFORMATION info_ = {};
 };
 
+// Ends every process a ChildProcess started that is still running: for a
+// test ended past its time limit, whose own clean-up never runs.
+void EndEveryChildProcess();
+
 // The real lumipane.exe, started next to this test program.
 class PanelProcess : public PanelDriver {
  public:

@@ -8,12 +8,36 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "tests/wine/harness.h"
 #include "tests/wine/results_file.h"
+#include "tests/wine/test_limit.h"
 #include "tests/wine/walk_windows.h"
 #include "tests/wine/wine_differences.h"
+
+namespace {
+
+// The longest a test may take: the slowest take about a minute on a loaded
+// machine whose 32-bit programs run through an emulator. LUMIPANE_TEST_LIMIT
+// (seconds) sets another, as the check of the limit itself does.
+unsigned TestLimitSeconds() {
+  const char *limit = getenv("LUMIPANE_TEST_LIMIT");
+  int seconds = limit ? atoi(limit) : 0;
+  return seconds > 0 ? static_cast<unsigned>(seconds) : 300;
+}
+
+// A filter that selects no test checks nothing, and fails. (A run whose
+// tests were all skipped is left to its caller: on a system where they
+// cannot run, as a suite at another display scale, that is the answer.)
+int FailedIfNoneRan(int status) {
+  if (::testing::UnitTest::GetInstance()->test_to_run_count() > 0) return status;
+  printf("no test ran: the filter selects none of this program's tests\n");
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
   if (argc == 2 && strcmp(argv[1], kUnawareTargetSwitch) == 0) return RunUnawareTarget();
@@ -24,5 +48,7 @@ int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ReportMarksOnFailure();
   WriteResultsWhereAsked();
-  return RUN_ALL_TESTS();
+  LimitEachTest(TestLimitSeconds());
+  int status = RUN_ALL_TESTS();
+  return GTEST_FLAG_GET(list_tests) ? status : FailedIfNoneRan(status);
 }

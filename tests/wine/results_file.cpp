@@ -81,6 +81,10 @@ void WriteResultsWhereAsked() {
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResultsWriter);
 }
 
+void RecordEndedPastTheLimit(const std::string &test, const std::string &why) {
+  if (results) Say(ResultLine("failure", test, why));
+}
+
 void RecordDifferenceChecked(WineDifference difference, bool winesValue) {
   const ::testing::TestInfo *test = CurrentTest();
   if (!results || !test || checkedIn[difference] == test) return;

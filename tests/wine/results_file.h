@@ -3,10 +3,16 @@
 // line at a time as it happens (tests/download/results.h).
 #pragma once
 
+#include <string>
+
 #include "tests/wine/wine_differences.h"
 
 // Installs the writer where LUMIPANE_RESULTS names a file; main() calls it.
 void WriteResultsWhereAsked();
+
+// The test was ended past its time limit (tests/wine/test_limit.h), why
+// says so; it is then left unfinished.
+void RecordEndedPastTheLimit(const std::string &test, const std::string &why);
 
 // The current test checked a known difference, taking Wine's value or not;
 // said once a test for each.
