@@ -17,7 +17,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 checkout=$lumipane_root
-root=${LUMIPANE_DEBIAN13_ROOT:-$lumipane_cache/debian13-root}
+root=$debian13_root
 packages=wine,wine64,wine32:i386,xvfb,x11-utils,imagemagick,xauth,cmake,xdotool,openbox
 # Added since the first roots were made; a root without them gets them.
 later_packages=(xdotool openbox)

@@ -5,6 +5,8 @@ export HOME=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
 # Made once per machine and reused by every clone and CI: the Wine
 # prefixes, the Debian 13 root, the run lock.
 lumipane_cache=${XDG_CACHE_HOME:-$HOME/.cache}/lumipane
+# The Debian 13 root of the Wine 10 lanes (scripts/debian13.sh makes it).
+debian13_root=${LUMIPANE_DEBIAN13_ROOT:-$lumipane_cache/debian13-root}
 
 # Wine's own programs, as Debian installs them (on this machine, and inside
 # the Debian 13 root for Wine 10).
@@ -135,7 +137,7 @@ end_strays() {
   for prefix in "$lumipane_cache"/prefix-*; do
     [ -d "$prefix" ] && { WINEPREFIX=$prefix "$wineserver" -k >/dev/null 2>&1 || true; }
   done
-  root=$(realpath -m "${LUMIPANE_DEBIAN13_ROOT:-$lumipane_cache/debian13-root}")
+  root=$(realpath -m "$debian13_root")
   for proc in /proc/[0-9]*; do
     [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && { kill -KILL "${proc#/proc/}" 2>/dev/null || true; }
   done

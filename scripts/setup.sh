@@ -33,6 +33,7 @@ packages=(
   openbox             # a window manager, for Wine's default mode
   mmdebstrap          # the Debian 13 root for the Wine 10 lanes
   zip unzip           # the Windows download (make dist) and its check
+  ccache              # the compilers' cache, shared by the machine's clones
 )
 qemu=/usr/bin/qemu-i386  # static, from qemu-user in bookworm-backports
 backports=/etc/apt/sources.list.d/bookworm-backports.sources

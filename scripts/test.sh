@@ -5,12 +5,12 @@
 # names every lane that failed or gave no summary, and exits non-zero
 # unless everything passed.
 #
-# The lanes run side by side, each on its own display with its own prefix
-# and wineserver, in the order of the critical path: the shipped i686 build
-# is built first and its Wine 8 lane starts at once, its Wine 10 lane as
-# soon as the Debian 13 root is there; then the x86_64 build and its lane;
-# the default mode's lanes once the x86_64 lane is done; the host's build
-# and tests last. Each lane, and the making of the Debian 13 root, runs in
+# The lanes (each desktop lane in two parts) run side by side, each on its
+# own display with its own prefix and wineserver, in the order of the
+# critical path: the shipped i686 build is built first and its Wine 8 lane
+# starts at once, its Wine 10 lane as soon as the Debian 13 root is there;
+# then the x86_64 build and its lane; the default mode's lanes once the
+# x86_64 lane's shorter part is done; the host's build and tests last. Each lane, and the making of the Debian 13 root, runs in
 # a process group of its own, ended with everything it started when this
 # script ends, however it ends (Ctrl-C included). One run at a time: a
 # second is refused at once.
@@ -28,7 +28,6 @@ on_exit end_jobs
 # the builds run: it mostly downloads, they mostly compute.
 start_job build/logs/debian13.log scripts/debian13.sh
 root_maker=${jobs_started[-1]}
-root_made() { [ -z "$root_maker" ] || ! kill -0 "$root_maker" 2>/dev/null; }
 root_ready() {
   [ -z "$root_maker" ] && return
   wait "$root_maker" || { cat build/logs/debian13.log; echo "test: the Debian 13 root was not made"; exit 1; }
@@ -37,25 +36,23 @@ root_ready() {
 }
 
 lanes=()
-# A lane (or a lane's part) waiting for another job waits until that job has
-# ended (or is a zombie, which this script reaps only in the lanes' order).
+# A lane (or a lane's part) waiting for another job waits until that job
+# has ended (or is a zombie, which this script reaps only in the lanes'
+# order); a Wine 10 lane then needs the Debian 13 root to be there.
 start_lane() {  # lane or part [the job it waits for first]
-  [ "$(lane_wine "$1")" = 10 ] && root_ready
-  if [ -n "${2:-}" ]; then
-    start_job "build/logs/$1.log" bash -c 'while s=$(ps -o stat= -p "$0") && [ "${s#Z}" = "$s" ]; do sleep 1; done; exec "$@"' \
-      "$2" scripts/wine-lane.sh "$1"
-  else
-    start_job "build/logs/$1.log" scripts/wine-lane.sh "$1"
-  fi
+  local root=
+  [ "$(lane_wine "$1")" = 10 ] && root=$debian13_root
+  start_job "build/logs/$1.log" bash -c '
+    while [ -n "$0" ] && s=$(ps -o stat= -p "$0") && [ "${s#Z}" = "$s" ]; do sleep 1; done
+    [ -z "$1" ] || [ -d "$1" ] || { echo "$2 lane: the Debian 13 root was not made, so no test ran"; exit 1; }
+    exec scripts/wine-lane.sh "$2"' "${2:-}" "$root" "$1"
   lanes+=("$1:${jobs_started[-1]}")
-  echo "test: $1 started at $SECONDS s"
 }
 start_parts() {  # lane [the job they wait for first]
   local part
   for part in $(lane_parts "$1"); do start_lane "$part" "${2:-}"; done
 }
 lane_job() { local l; for l in "${lanes[@]}"; do [ "${l%%:*}" = "$1" ] && echo "${l#*:}"; done; }
-started() { [ -n "$(lane_job "$(lane_parts "$1" | cut -d' ' -f1)")" ]; }
 
 # The i686 lanes' check of the tests' download packs both builds: until the
 # x86_64 build is done, this file is there, and says "failed" if it failed.
@@ -67,7 +64,7 @@ on_exit forget_pending
 scripts/build.sh i686 || exit 1
 echo "test: i686 build done at $SECONDS s"
 start_parts i686-wine8
-root_made && start_parts i686-wine10
+start_parts i686-wine10 "$root_maker"
 if scripts/build.sh x86_64; then
   rm -f "$LUMIPANE_X86_64_PENDING"
 else
@@ -76,11 +73,10 @@ else
 fi
 echo "test: x86_64 build done at $SECONDS s"
 start_parts x86_64-wine8
-started i686-wine10 || start_parts i686-wine10
-# The default mode's lanes, once the x86_64 lane's first part has left the
-# machine's cores to them.
-start_parts i686-wine8-wm "$(lane_job x86_64-wine8.part1)"
-start_parts i686-wine10-wm "$(lane_job x86_64-wine8.part1)"
+# The default mode's lanes, once the x86_64 lane's shorter part has left
+# the machine's cores to them.
+start_parts i686-wine8-wm "$(lane_job x86_64-wine8.part2)"
+start_parts i686-wine10-wm "$(lane_job x86_64-wine8.part2)"
 scripts/build.sh host fuzz || exit 1
 
 logs=()
@@ -92,6 +88,7 @@ run_ctest() {  # name, build dir, further ctest arguments
 run_ctest unit build/host
 run_ctest fuzz build/fuzz
 echo "test: host tests done at $SECONDS s"
+root_ready
 
 for lane in "${lanes[@]}"; do
   wait "${lane#*:}"

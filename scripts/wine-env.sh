@@ -90,12 +90,29 @@ fill_prefix() {  # folder
   fi
 }
 
+# The prefix, made under a lock of its own, so that two sessions that need
+# it (a lane's two parts) make it once. prefix_base, where set, names the
+# prefix it is made from, and prefix_copies the copies of that which go
+# with it (a lane's second part's): all are made under the one lock, by
+# whichever session comes first, before any wineserver has run in the base.
 make_prefix() {
-  [ -d "$WINEPREFIX" ] && return
-  echo "wine: making the prefix $WINEPREFIX (once per machine, about half a minute)"
-  local start=$SECONDS
-  make_in_place "$WINEPREFIX" fill_prefix || return 1
-  echo "wine: prefix made in $((SECONDS - start)) s"
+  local base=${prefix_base:-$WINEPREFIX} copy
+  (
+    flock 9
+    if [ ! -d "$base" ]; then
+      echo "wine: making the prefix $base (once per machine, about half a minute)"
+      local start=$SECONDS
+      make_in_place "$base" fill_prefix || exit 1
+      echo "wine: prefix made in $((SECONDS - start)) s"
+    fi
+    for copy in ${prefix_copies[@]+"${prefix_copies[@]}"}; do
+      [ -d "$copy" ] || make_in_place "$copy" copy_prefix "$base" || exit 1
+    done
+  ) 9>"$base.lock"
+}
+
+copy_prefix() {  # from, to
+  rmdir "$2" && cp -a "$1" "$2"
 }
 
 desktop_up() {

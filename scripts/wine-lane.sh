@@ -32,7 +32,12 @@ fi
 LUMIPANE_WINE_MODE=$(lane_mode "$lane") source scripts/wine-env.sh
 export LUMIPANE_WINE_MODE=$wine_mode  # the tests ask it where a window manager answers otherwise
 use_prefix "$arch"
-[ "$part" = 2 ] && export WINEPREFIX=$WINEPREFIX-part2
+# A desktop lane's second part has a prefix of its own, a copy of the first
+# part's made with it.
+if [ "$wine_mode" = desktop ]; then
+  prefix_base=$WINEPREFIX prefix_copies=("$WINEPREFIX-part2")
+  [ "$part" = 2 ] && export WINEPREFIX=$WINEPREFIX-part2
+fi
 # The i686 programs run through the emulator where the kernel runs no
 # 32-bit code, which makes every tick several times dearer: there the soak
 # runs a quarter of its rounds (every path still hundreds of times), and

@@ -452,11 +452,13 @@ std::string RunEverything(const std::vector<SuiteRun> &runs, int tests, const Te
 // report's own words, the tests' names among them, do not.
 void LeaveOutWhatIsPrivate(const std::vector<PrivateText> &privates, std::vector<BuildResults> *builds,
                            std::string *atlas) {
-  for (BuildResults &b : *builds)
+  for (BuildResults &b : *builds) {
+    for (std::string &why : b.cannotRun) why = Scrubbed(why, privates);
     for (TestRecord &t : b.tests) {
       for (std::string &failure : t.failures) failure = Scrubbed(failure, privates);
       t.skipped = Scrubbed(t.skipped, privates);
     }
+  }
   *atlas = Scrubbed(*atlas, privates);
 }
 

@@ -8,6 +8,8 @@
 #   folders or user.
 # - The same with LUMIPANE_WINDOWS_VALUES=1: the run fails, and the report
 #   says that the difference differs from the documentation.
+# - With one test program that cannot be started: the run fails, naming it
+#   in the system's words.
 # - A longer run, stopped by Esc through the X server once its first test
 #   ended: it stops, gives the cursor and the clipboard back, says why in
 #   the report, and leaves nothing running.
@@ -70,6 +72,21 @@ status=$?
 ((status == 1)) || { fail "the run with Windows' values ended with $status, not 1"; cat "$work/windows-values.txt"; }
 has "the run with Windows' values" "asked for Windows' documented values everywhere" \
   "    x86_64: differs from the documentation (failed: $hit_test)"
+rm -f "$folder"/lumipane-tests-*.txt
+
+# A test program that cannot be started (an antivirus holding it, or a
+# damaged download): though the other program's test passes, the build
+# fails, and the report names the program in the system's words.
+mv "$folder/x86_64/wine_in_process.exe" "$work/kept.exe"
+echo "not a program" >"$folder/x86_64/wine_in_process.exe"
+run "$work/blocked.txt" --yes --builds=x86_64 "--gtest_filter=Colours.*:Version.*"
+status=$?
+mv -f "$work/kept.exe" "$folder/x86_64/wine_in_process.exe"
+((status == 1)) || { fail "the run with a program that cannot start ended with $status, not 1"; cat "$work/blocked.txt"; }
+has "the run with a program that cannot start" "  x86_64: 1 passed, 0 failed, 0 skipped" \
+  "<program folder>\\x86_64\\wine_in_process.exe could not be started: " \
+  "(an antivirus may have removed or blocked it)"
+report | grep -A1 'could not be started' | head -n 2
 rm -f "$folder"/lumipane-tests-*.txt
 
 run "$work/stopped.txt" --yes --builds=x86_64 "--gtest_filter=Probe.*" &
