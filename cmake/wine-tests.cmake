@@ -177,7 +177,9 @@ function(add_wine_test lane name program filter)
   if(name IN_LIST SECOND_PART_SUITES AND NOT lane MATCHES "-wm$")
     list(APPEND labels part2)
   endif()
-  set_tests_properties(${lane}.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS "${labels}")
+  # Each test has a limit of its own (tests/wine/test_limit.h); this one
+  # only ends a suite whose program stopped answering altogether.
+  set_tests_properties(${lane}.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1200 LABELS "${labels}")
 endfunction()
 
 # One entry for each of suites; the x86_64 build's Atlas entry runs the

@@ -157,12 +157,17 @@ DWORD PanelProcess::Close() {
   return WaitForExit(10000);
 }
 
-std::string PanelDriver::StableReport(DWORD stableMs, DWORD timeoutMs, const char *file,
-                                      int line) const {
+bool PanelDriver::Tick(DWORD timeoutMs) const {
   // The tick's own message, as the timer sends it; handled at once unless a
   // tick is under way, which then reads what the test did before its end.
+  // This thread's windows answer the tick's messages meanwhile.
   DWORD_PTR ignored = 0;
-  if (!SendMessageTimeoutA(panel_, WM_TIMER, IDT_PROBE, 0, SMTO_NORMAL, timeoutMs, &ignored))
+  return SendMessageTimeoutA(panel_, WM_TIMER, IDT_PROBE, 0, SMTO_NORMAL, timeoutMs, &ignored) != 0;
+}
+
+std::string PanelDriver::StableReport(DWORD stableMs, DWORD timeoutMs, const char *file,
+                                      int line) const {
+  if (!Tick(timeoutMs))
     ADD_FAILURE_AT(file, line) << "the panel did not take a tick within " << timeoutMs << " ms";
   std::string last = Report();
   DWORD since = GetTickCount(), start = since;

@@ -74,6 +74,9 @@ class PanelDriver {
   // panel's ticks stretch under load).
   std::string StableReport(DWORD stableMs = 400, DWORD timeoutMs = 5000,
                            const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
+  // One tick run at once, by the timer's own message; false where the panel
+  // did not take it within timeoutMs.
+  bool Tick(DWORD timeoutMs = 5000) const;
   LRESULT Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0); }
   // A point of the free strip at the panel's right edge, clear of every
   // control: where the cursor makes the panel its own target.

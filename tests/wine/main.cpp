@@ -19,13 +19,14 @@
 
 namespace {
 
-// The longest a test may take: the slowest take about a minute on a loaded
-// machine whose 32-bit programs run through an emulator. LUMIPANE_TEST_LIMIT
-// (seconds) sets another, as the check of the limit itself does.
+// The longest a test may take: the slowest, the soak, took 252 s on a
+// loaded 2-core machine whose 32-bit programs ran through an emulator.
+// LUMIPANE_TEST_LIMIT (seconds) sets another, as the check of the limit
+// itself does.
 unsigned TestLimitSeconds() {
   const char *limit = getenv("LUMIPANE_TEST_LIMIT");
   int seconds = limit ? atoi(limit) : 0;
-  return seconds > 0 ? static_cast<unsigned>(seconds) : 300;
+  return seconds > 0 ? static_cast<unsigned>(seconds) : 420;
 }
 
 // A filter that selects no test checks nothing, and fails. (A run whose

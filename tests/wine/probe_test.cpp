@@ -292,7 +292,7 @@ TEST_F(Probe, IdenticalTicksLeaveTheReportUntouched) {
   app.StableReport();
   HWND edit = app.Control(IDC_REPORT);
   SendMessageA(edit, EM_SETSEL, 3, 9);
-  Pump(600);  // several identical ticks
+  for (int tick = 0; tick < 6; ++tick) ASSERT_TRUE(app.Tick());  // several identical ticks
   DWORD start = 0, end = 0;
   SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 3u);
@@ -397,7 +397,7 @@ TEST_F(Probe, DestroyedPinnedTargetIsReportedWithoutACrash) {
   app.StableReport();
   app.Pin(true);
   DestroyWindow(target);
-  Pump(500);
+  for (int tick = 0; tick < 3; ++tick) EXPECT_TRUE(app.Tick());  // ticks on the pinned, gone window
   ASSERT_TRUE(IsWindow(app.panel()));
   std::string report = app.StableReport();
   EXPECT_EQ(LineOf(report, 4).rfind(" \"\"      //  DcOrg:", 0), 0u) << report;  // no class left over
