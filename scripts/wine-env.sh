@@ -97,6 +97,7 @@ fill_prefix() {  # folder
 # whichever session comes first, before any wineserver has run in the base.
 make_prefix() {
   local base=${prefix_base:-$WINEPREFIX} copy
+  mkdir -p "$(dirname "$base")"
   (
     flock 9
     if [ ! -d "$base" ]; then
