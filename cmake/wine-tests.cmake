@@ -3,7 +3,12 @@
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+# The test programs are built for building fast: -O1 compiles them and
+# GoogleTest in about half the time of the release build's -O3. The
+# program's own code they link (lumipane_lib) keeps its -Os.
+set(TEST_COMPILE $<$<COMPILE_LANGUAGE:CXX>:-O1>)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+target_compile_options(gtest PRIVATE ${TEST_COMPILE})
 
 set(TEST_LINK -static -static-libgcc -static-libstdc++)
 
@@ -11,6 +16,7 @@ set(TEST_LINK -static -static-libgcc -static-libstdc++)
 # reader's among them, and the reader of its figures.
 add_library(atlas_portable STATIC ${ATLAS_PORTABLE_SOURCES})
 target_include_directories(atlas_portable PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(atlas_portable PRIVATE ${TEST_COMPILE})
 
 # The harness reads the display, waits and finds its own files with the atlas
 # program's code.
@@ -19,6 +25,7 @@ add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differenc
             tests/wine/files.cpp tests/wine/hand.cpp tests/wine/walk_windows.cpp tests/wine/test_limit.cpp
             atlas/display.cpp atlas/desktop.cpp atlas/watch.cpp atlas/errors.cpp)
 target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(wine_harness PRIVATE ${TEST_COMPILE})
 target_link_libraries(wine_harness PUBLIC gtest atlas_portable user32 gdi32 kernel32 shell32 comctl32)
 
 # One suite per file, the file named after the suite: ring_test.cpp holds
@@ -60,6 +67,7 @@ list(TRANSFORM WINE_IN_PROCESS_SOURCES PREPEND tests/wine/)
 # which comes with the harness.
 add_executable(wine_e2e tests/wine/main.cpp ${WINE_E2E_SOURCES})
 target_link_libraries(wine_e2e PRIVATE wine_harness version)
+target_compile_options(wine_e2e PRIVATE ${TEST_COMPILE})
 target_link_options(wine_e2e PRIVATE ${TEST_LINK})
 add_dependencies(wine_e2e lumipane lumipane-atlas)
 
@@ -67,6 +75,7 @@ add_executable(wine_in_process tests/wine/main.cpp tests/wine/in_process.cpp tes
                ${WINE_IN_PROCESS_SOURCES} atlas/sheet.cpp resources/lumipane.rc)
 target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib ole32 windowscodecs uuid)
 target_include_directories(wine_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
+target_compile_options(wine_in_process PRIVATE ${TEST_COMPILE})
 target_link_options(wine_in_process PRIVATE ${TEST_LINK})
 
 # The tests' download's launcher: both builds' suites on the desktop it is

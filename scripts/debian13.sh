@@ -86,6 +86,5 @@ exec unshare --mount --propagation private --fork bash -euc '
   exec chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
     ${DISPLAY:+DISPLAY=$DISPLAY} ${LUMIPANE_RUN_LOCK:+LUMIPANE_RUN_LOCK=$LUMIPANE_RUN_LOCK} \
     ${LUMIPANE_WINDOWS_VALUES:+LUMIPANE_WINDOWS_VALUES=$LUMIPANE_WINDOWS_VALUES} \
-    ${LUMIPANE_WALK_SHOTS:+LUMIPANE_WALK_SHOTS=$LUMIPANE_WALK_SHOTS} \
-    ${LUMIPANE_X86_64_PENDING:+LUMIPANE_X86_64_PENDING=$LUMIPANE_X86_64_PENDING} bash -c "cd \"\$0\" && exec \"\$@\"" "$checkout" "$@"
+    ${LUMIPANE_WALK_SHOTS:+LUMIPANE_WALK_SHOTS=$LUMIPANE_WALK_SHOTS} bash -c "cd \"\$0\" && exec \"\$@\"" "$checkout" "$@"
 ' debian13 "$root" "$checkout" "$@"

@@ -5,12 +5,11 @@
 # names every lane that failed or gave no summary, and exits non-zero
 # unless everything passed.
 #
-# The lanes (each desktop lane in two parts) run side by side, each on its
-# own display with its own prefix and wineserver, in the order of the
-# critical path: the shipped i686 build is built first and its Wine 8 lane
-# starts at once, its Wine 10 lane as soon as the Debian 13 root is there;
-# then the x86_64 build and its lane; the default mode's lanes once the
-# x86_64 lane's shorter part is done; the host's build and tests last. Each lane, and the making of the Debian 13 root, runs in
+# Both Windows builds are made first. Then the lanes (each desktop lane in
+# two parts) run side by side, each on its own display with its own prefix
+# and wineserver: the Wine 8 lanes at once, the Wine 10 lane as soon as the
+# Debian 13 root is there, the default mode's lanes once the x86_64 lane's
+# shorter part is done; the host's build and tests meanwhile. Each lane, and the making of the Debian 13 root, runs in
 # a process group of its own, ended with everything it started when this
 # script ends, however it ends (Ctrl-C included). One run at a time: a
 # second is refused at once.
@@ -54,25 +53,15 @@ start_parts() {  # lane [the job they wait for first]
 }
 lane_job() { local l; for l in "${lanes[@]}"; do [ "${l%%:*}" = "$1" ] && echo "${l#*:}"; done; }
 
-# The i686 lanes' check of the tests' download packs both builds: until the
-# x86_64 build is done, this file is there, and says "failed" if it failed.
-export LUMIPANE_X86_64_PENDING=$lumipane_root/build/logs/x86_64-pending
-echo building >"$LUMIPANE_X86_64_PENDING"
-forget_pending() { rm -f "$LUMIPANE_X86_64_PENDING"; }
-on_exit forget_pending
-
-scripts/build.sh i686 || exit 1
-echo "test: i686 build done at $SECONDS s"
+# Both Windows builds first, then every lane at once: on two cores a build
+# made beside running lanes got half a core, and the x86_64 lane that
+# waited for it ended last (measured: the lanes done 150 s later than
+# with both builds first).
+scripts/build.sh i686 x86_64 || exit 1
+echo "test: Windows builds done at $SECONDS s"
 start_parts i686-wine8
-start_parts i686-wine10 "$root_maker"
-if scripts/build.sh x86_64; then
-  rm -f "$LUMIPANE_X86_64_PENDING"
-else
-  echo failed >"$LUMIPANE_X86_64_PENDING"
-  exit 1
-fi
-echo "test: x86_64 build done at $SECONDS s"
 start_parts x86_64-wine8
+start_parts i686-wine10 "$root_maker"
 # The default mode's lanes, once the x86_64 lane's shorter part has left
 # the machine's cores to them.
 start_parts i686-wine8-wm "$(lane_job x86_64-wine8.part2)"

@@ -18,14 +18,6 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/lib.sh"
 : "${WINEPREFIX:?run in a lane}" "${DISPLAY:?run in a lane}"
 export WINEDEBUG=-all
-# The test run starts this lane before the x86_64 build is done: it waits
-# for it (scripts/test.sh).
-pending=${LUMIPANE_X86_64_PENDING:-}
-if [ -n "$pending" ] && [ -e "$pending" ]; then
-  echo "waiting for the x86_64 build, which the download holds"
-  while [ "$(cat "$pending" 2>/dev/null)" = building ]; do sleep 1; done
-  [ -e "$pending" ] && { echo "FAIL: the x86_64 build failed, so the download cannot be made"; exit 1; }
-fi
 work=$(mktemp -d -p "${LUMIPANE_SESSION_TMP:-/tmp}")
 trap 'rm -rf "$work"' EXIT
 "$root/scripts/dist.sh" "$work" --unpacked >/dev/null || { echo "FAIL: the download was not made"; exit 1; }
