@@ -147,28 +147,26 @@ set(WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/run-test-program.sh)
 # docs/testing.md gives each cell's reason. One CTest entry per suite, so
 # that the summary names what failed.
 #
-# A desktop lane runs in parts side by side, each in a Wine session of its
-# own, so that one part's waits overlap the others': the entries of parts 2
-# and 3 carry the label part2 or part3 as well (scripts/wine-lane.sh
-# LANE.part2), the rest are part 1. The parts are balanced by the suites'
-# measured times, natively and through qemu-user.
+# A desktop lane runs in two parts side by side, each in a Wine session of
+# its own, so that one part's waits overlap the other's: the second part's
+# entries carry the label part2 as well (scripts/wine-lane.sh LANE.part2).
+# The parts are balanced by the suites' measured times where 32-bit
+# programs run through qemu-user, the slower case: there the i686 lanes'
+# parts are bound by the processor, and a third part made them no faster.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
   set(LANE_BUILD i686)
   set(DESKTOP_LANES i686-wine8 i686-wine10)
   set(DEFAULT_MODE_LANES i686-wine8-wm i686-wine10-wm)
   set(LANE_E2E_SUITES ${WINE_E2E_SUITES})
   set(LANE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SUITES})
-  set(PART2_SUITES Atlas ShutDown PanelMenu Colours CaptureBeforeFirstTick AtlasSheetInProcess
-      PictureViewInProcess StylesInProcess CaptureInProcess)
-  set(PART3_SUITES Probe Capture Styles Layering Soak Leaks LayeringInProcess)
+  set(SECOND_PART_SUITES Atlas Styles ${WINE_IN_PROCESS_SUITES})
 else()
   set(LANE_BUILD x86_64)
   set(DESKTOP_LANES x86_64-wine8)
   set(DEFAULT_MODE_LANES)
   set(LANE_E2E_SUITES PanelOpens Probe Capture Manifest Version Atlas)
   set(LANE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SUITES})
-  set(PART2_SUITES ${WINE_IN_PROCESS_SUITES})
-  set(PART3_SUITES)
+  set(SECOND_PART_SUITES ${WINE_IN_PROCESS_SUITES})
 endif()
 # Of the Atlas suite, the 64-bit atlas runs what its bitness can change:
 # its every cell, the job that takes its processes, what it gives back to
@@ -177,7 +175,7 @@ endif()
 # words) are the same code's answers, which the i686 lanes check.
 set(X86_64_ATLAS_TESTS EveryCellAsRecordedForThisSystem VisibleFrameLiesInsideTheWindowRectangle
     StoppedWithEscLeavesTheDesktopAsItFoundIt EndedFromOutsideTakesItsProcessesWithIt AsksForTheUsersOwnRights)
-foreach(suite IN LISTS LANE_E2E_SUITES LANE_IN_PROCESS_SUITES PART2_SUITES PART3_SUITES)
+foreach(suite IN LISTS LANE_E2E_SUITES LANE_IN_PROCESS_SUITES SECOND_PART_SUITES)
   if(NOT suite IN_LIST WINE_E2E_SUITES AND NOT suite IN_LIST WINE_IN_PROCESS_SUITES)
     message(FATAL_ERROR "the lanes name a suite ${suite} that no file holds")
   endif()
@@ -186,12 +184,8 @@ endforeach()
 function(add_wine_test lane name program filter)
   add_test(NAME ${lane}.${name} COMMAND ${WINE_RUN} $<TARGET_FILE:${program}> --gtest_filter=${filter})
   set(labels ${lane})
-  if(NOT lane MATCHES "-wm$")
-    foreach(part 2 3)
-      if(name IN_LIST PART${part}_SUITES)
-        list(APPEND labels part${part})
-      endif()
-    endforeach()
+  if(name IN_LIST SECOND_PART_SUITES AND NOT lane MATCHES "-wm$")
+    list(APPEND labels part2)
   endif()
   # Each test has a limit of its own (tests/wine/test_limit.h); this one
   # only ends a suite whose program stopped answering altogether.

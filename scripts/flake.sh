@@ -15,7 +15,7 @@ while (($#)); do
     -n) rounds=$2; shift 2 ;;
     -l) loops=$2; shift 2 ;;
     --) only=("$2"); shift 2 ;;
-    *) is_lane "${1%.part[1-9]}" || { echo "flake: no lane named '$1'; the lanes are ${lumipane_lanes[*]}"; exit 2; }
+    *) is_lane "${1%.part[12]}" || { echo "flake: no lane named '$1'; the lanes are ${lumipane_lanes[*]}"; exit 2; }
        lanes+=("$1"); shift ;;
   esac
 done

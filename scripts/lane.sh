@@ -11,7 +11,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-is_lane "${1%.part[1-9]}" || { echo "lane: usage: scripts/lane.sh LANE[.partN] [SUITE | SUITE.TEST]; the lanes are ${lumipane_lanes[*]}"; exit 2; }
+is_lane "${1%.part[12]}" || { echo "lane: usage: scripts/lane.sh LANE[.part1 | .part2] [SUITE | SUITE.TEST]; the lanes are ${lumipane_lanes[*]}"; exit 2; }
 arch=$(lane_arch "$1")
 take_run_lock "$1 lane" || exit 1
 scripts/setup.sh "$arch" || exit 1

@@ -19,20 +19,10 @@ wineserver=/usr/lib/wine/wineserver
 # window an X window of a window manager's. A lane's name is its CTest
 # label; cmake/wine-tests.cmake says which suites each runs, and why there.
 lumipane_lanes=(i686-wine8 i686-wine10 x86_64-wine8 i686-wine8-wm i686-wine10-wm)
-# A desktop lane runs in parts side by side, LANE.part1, LANE.part2 and so
-# on, each in a Wine session of its own (cmake/wine-tests.cmake labels the
-# entries of the parts after the first part2, part3): the parts' waits
-# overlap. The i686 lanes have three, the x86_64 lane two.
-lane_part_count() {
-  [ "$(lane_mode "$1")" = desktop ] || { echo 1; return; }
-  [ "$(lane_arch "$1")" = i686 ] && echo 3 || echo 2
-}
-lane_parts() {
-  local n=$(lane_part_count "$1") i
-  ((n == 1)) && { echo "$1"; return; }
-  for ((i = 1; i <= n; i++)); do printf '%s.part%d ' "$1" "$i"; done
-  echo
-}
+# A desktop lane runs in two parts side by side, LANE.part1 and LANE.part2,
+# each in a Wine session of its own (cmake/wine-tests.cmake labels the
+# second part's entries part2): the parts' waits overlap.
+lane_parts() { [ "$(lane_mode "$1")" = desktop ] && echo "$1.part1 $1.part2" || echo "$1"; }
 # Every lane, or its parts, as the test run starts them.
 lane_runs() { local lane; for lane in "${lumipane_lanes[@]}"; do lane_parts "$lane"; done; }
 lane_arch() { echo "${1%%-wine*}"; }

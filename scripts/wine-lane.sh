@@ -4,13 +4,13 @@
 # Debian 13 root is entered for Wine 10) and in its display mode, on a
 # display, prefix and wineserver of the lane's own (each part has its own).
 # Exits with the tests' status.
-#   scripts/wine-lane.sh LANE[.partN] [SUITE | SUITE.TEST]
+#   scripts/wine-lane.sh LANE[.part1 | .part2] [SUITE | SUITE.TEST]
 # The builds must be there (scripts/lane.sh builds first).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 lane=${1:-} only=${2:-} part=
-[[ $lane =~ ^(.*)\.part([1-9])$ ]] && lane=${BASH_REMATCH[1]} part=${BASH_REMATCH[2]}
+[[ $lane =~ ^(.*)\.part([12])$ ]] && lane=${BASH_REMATCH[1]} part=${BASH_REMATCH[2]}
 is_lane "$lane" || { echo "wine-lane: no lane named '$lane'; the lanes are ${lumipane_lanes[*]}"; exit 2; }
 arch=$(lane_arch "$lane")
 [ -f "build/$arch/CTestTestfile.cmake" ] || { echo "wine-lane: build/$arch is not built; scripts/build.sh $arch builds it"; exit 2; }
@@ -32,13 +32,11 @@ fi
 LUMIPANE_WINE_MODE=$(lane_mode "$lane") source scripts/wine-env.sh
 export LUMIPANE_WINE_MODE=$wine_mode  # the tests ask it where a window manager answers otherwise
 use_prefix "$arch"
-# A desktop lane's later parts have prefixes of their own, copies of the
-# first part's made with it.
-parts=$(lane_part_count "$lane")
-if ((parts > 1)); then
-  prefix_base=$WINEPREFIX prefix_copies=()
-  for ((n = 2; n <= parts; n++)); do prefix_copies+=("$WINEPREFIX-part$n"); done
-  [ -n "$part" ] && ((part > 1)) && export WINEPREFIX=$WINEPREFIX-part$part
+# A desktop lane's second part has a prefix of its own, a copy of the first
+# part's made with it.
+if [ "$wine_mode" = desktop ]; then
+  prefix_base=$WINEPREFIX prefix_copies=("$WINEPREFIX-part2")
+  [ "$part" = 2 ] && export WINEPREFIX=$WINEPREFIX-part2
 fi
 # The i686 programs run through the emulator where the kernel runs no
 # 32-bit code, which makes every tick several times dearer: there the soak
@@ -53,9 +51,8 @@ start_wine_session || { echo "$lane lane: no Wine session, so no test ran"; exit
 # A test re-run alone shows all it prints.
 select=()
 case $part in
-  '') ;;
-  1) select=(-LE '^part[2-9]$') ;;
-  *) select=(-L "^part$part\$") ;;
+  1) select=(-LE '^part2$') ;;
+  2) select=(-L '^part2$') ;;
 esac
 if [ -n "$only" ]; then
   select+=(-R "^$lane\\.${only%%.*}\$")
