@@ -62,13 +62,16 @@ class Walks : public PanelTest {
   // ticks, so it must be let go between the tick that pins and the next;
   // the window's process stops answering meanwhile, which holds the tick
   // that pins in its wait for the window's text and hit test (700 ms),
-  // whatever the machine's load.
+  // whatever the machine's load. The stop lasts 4.5 s, short of the 5 s
+  // after which the system takes the window for hung and stops waiting.
+  // A stop of 2.5 s was too short through an emulator on a loaded machine:
+  // the key was let go only after it, and the pin came off at a later tick.
   ::testing::AssertionResult PinByHand(const WalkWindows &windows, HWND window, POINT at) const {
     ::testing::AssertionResult walked = WalkTo(at);
     if (!walked) return walked;
     ::testing::AssertionResult named = Names(window);
     if (!named) return named;
-    windows.Freeze(2500);
+    windows.Freeze(4500);
     if (!hand::HoldUntil("F8", [&] { return app.Checked(IDC_HWND_FIXED) == BST_CHECKED; }))
       return ::testing::AssertionFailure() << "F8 did not pin the target";
     std::string report = app.StableReport(400, 8000);  // after the window answers again
