@@ -41,7 +41,7 @@ fi
 # The i686 programs run through the emulator where the kernel runs no
 # 32-bit code, which makes every tick several times dearer: there the soak
 # runs a quarter of its rounds (every path still hundreds of times), and
-# the x86_64 lanes run it whole.
+# the x86_64 lane runs it whole.
 [ "$arch" = i686 ] && grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null &&
   export LUMIPANE_SOAK_DIVISOR=4
 start_wine_session || { echo "$lane lane: no Wine session, so no test ran"; exit 1; }
