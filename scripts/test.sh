@@ -9,10 +9,10 @@
 # two parts) run side by side, each on its own display with its own prefix
 # and wineserver: the Wine 8 lanes at once, the Wine 10 lane as soon as the
 # Debian 13 root is there, the default mode's lanes once the x86_64 lane's
-# shorter part is done; the host's build and tests meanwhile. Each lane, and the making of the Debian 13 root, runs in
-# a process group of its own, ended with everything it started when this
-# script ends, however it ends (Ctrl-C included). One run at a time: a
-# second is refused at once.
+# shorter part is done; the host's build and tests meanwhile. Each lane,
+# and the making of the Debian 13 root, runs in a process group of its own,
+# ended with everything it started when this script ends, however it ends
+# (Ctrl-C included). One run at a time: a second is refused at once.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
