@@ -204,10 +204,14 @@ DWORD RunKept(const std::string &commandLine, const std::string &output, DWORD t
   return code;
 }
 
-// Why a test program could not be started, in the system's words.
+// Why a test program could not be started, in the system's words, the
+// program's name in the place the system's text leaves for it ("%1 is not
+// a valid Win32 application").
 std::string NotStarted(const std::string &path, DWORD error) {
-  return path + " could not be started: " + SystemMessage(error) +
-         " (an antivirus may have removed or blocked it)";
+  std::string words = SystemMessage(error);
+  size_t insert = words.find("%1");
+  if (insert != std::string::npos) words.replace(insert, 2, path.substr(path.find_last_of('\\') + 1));
+  return path + " could not be started: " + words + " (an antivirus may have removed or blocked it)";
 }
 
 std::string FilterArgument(const TestsOptions &o) {
