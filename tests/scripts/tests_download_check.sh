@@ -68,18 +68,21 @@ rm -f "$folder"/lumipane-tests-*.txt
 
 # A test program that cannot be started (an antivirus holding it, or a
 # damaged download): though the other program's test passes, the build
-# fails, and the report names the program in the system's words.
-mv "$folder/x86_64/wine_in_process.exe" "$work/kept.exe"
-echo "not a program" >"$folder/x86_64/wine_in_process.exe"
-run "$work/blocked.txt" --yes --builds=x86_64 "--gtest_filter=Colours.*:Version.*"
-status=$?
-mv -f "$work/kept.exe" "$folder/x86_64/wine_in_process.exe"
-((status == 1)) || { fail "the run with a program that cannot start ended with $status, not 1"; cat "$work/blocked.txt"; }
-has "the run with a program that cannot start" "  x86_64: 1 passed, 0 failed, 0 skipped" \
-  "<program folder>\\x86_64\\wine_in_process.exe could not be started: " \
-  "(an antivirus may have removed or blocked it)"
-report | grep -A1 'could not be started' | head -n 2
-rm -f "$folder"/lumipane-tests-*.txt
+# fails, and the report names the program in the system's words. The
+# display mode changes nothing of it: checked in the virtual desktop only.
+if [ "$mode" = virtual\ desktop ]; then
+  mv "$folder/x86_64/wine_in_process.exe" "$work/kept.exe"
+  echo "not a program" >"$folder/x86_64/wine_in_process.exe"
+  run "$work/blocked.txt" --yes --builds=x86_64 "--gtest_filter=Colours.*:Version.*"
+  status=$?
+  mv -f "$work/kept.exe" "$folder/x86_64/wine_in_process.exe"
+  ((status == 1)) || { fail "the run with a program that cannot start ended with $status, not 1"; cat "$work/blocked.txt"; }
+  has "the run with a program that cannot start" "  x86_64: 1 passed, 0 failed, 0 skipped" \
+    "<program folder>\\x86_64\\wine_in_process.exe could not be started: " \
+    "(an antivirus may have removed or blocked it)"
+  report | grep -A1 'could not be started' | head -n 2
+  rm -f "$folder"/lumipane-tests-*.txt
+fi
 
 run "$work/stopped.txt" --yes --builds=x86_64 "--gtest_filter=Probe.*" &
 launcher=$!

@@ -628,32 +628,22 @@ TEST(Atlas, APanelThatStopsAnsweringEndsTheRunSayingWhy) {
   EXPECT_EQ(AtlasWindowsLeft(), 0);
 }
 
-// lumipane-atlas.exe at a path the ANSI calls cannot name, started through
-// the wide call with arguments, its output (UTF-8) kept; its exit code, or
-// STILL_ACTIVE where it was ended after timeoutMs.
+// lumipane-atlas.exe at a path the ANSI calls cannot name, started with
+// arguments, its output (UTF-8) kept; its exit code, or STILL_ACTIVE where it
+// was ended after timeoutMs.
 DWORD RunAtlasAt(const std::wstring &program, const std::string &arguments, DWORD timeoutMs,
                  std::string *output) {
   std::string outputPath = TestFolder() + "atlas-wide-output.txt";
   SECURITY_ATTRIBUTES inherited = {sizeof inherited, 0, TRUE};
   HANDLE file = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             &inherited, CREATE_ALWAYS, 0, 0);
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = startup.hStdError = file;
   std::string display = RunningOnWine() ? " --display=x11" : "";
-  std::wstring line = L"\"" + program + L"\" --yes" + Widen(display + " " + arguments);
-  std::vector<wchar_t> buffer(line.begin(), line.end());
-  buffer.push_back(L'\0');
-  PROCESS_INFORMATION process = {};
   DWORD code = STILL_ACTIVE;
-  if (CreateProcessW(0, buffer.data(), 0, 0, TRUE, 0, 0, 0, &startup, &process)) {
-    WaitUntil([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs);
-    GetExitCodeProcess(process.hProcess, &code);
-    if (code == STILL_ACTIVE) TerminateProcess(process.hProcess, 99);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
+  {
+    ChildProcess atlas;
+    if (atlas.Start(0, "\"" + Utf8(program) + "\" --yes" + display + " " + arguments, file))
+      code = atlas.WaitForExit(timeoutMs);
+  }  // ended here where it still runs
   CloseHandle(file);
   *output = ReadText(outputPath);
   DeleteFileA(outputPath.c_str());

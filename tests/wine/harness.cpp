@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "atlas/desktop.h"
+
 bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   for (;;) {
@@ -94,15 +96,19 @@ void EndEveryChildProcess() {
 
 ::testing::AssertionResult ChildProcess::Start(const char *path, const std::string &commandLine,
                                                HANDLE output) {
-  STARTUPINFOA startup = {};
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   if (output) {
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = startup.hStdError = output;
   }
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  if (CreateProcessA(path, line.data(), 0, 0, output != 0, 0, 0, 0, &startup, &info_)) {
+  // UTF-8 to the wide call, so that a path outside the ANSI code page starts.
+  std::wstring wide = Widen(commandLine);
+  std::vector<wchar_t> line(wide.begin(), wide.end());
+  line.push_back(L'\0');
+  std::wstring program = path ? Widen(path) : L"";
+  if (CreateProcessW(path ? program.c_str() : 0, line.data(), 0, 0, output != 0, 0, 0, 0, &startup,
+                     &info_)) {
     Track(info_.hProcess, true);
     return ::testing::AssertionSuccess();
   }
