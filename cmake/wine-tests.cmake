@@ -20,13 +20,13 @@ target_compile_options(atlas_portable PRIVATE ${TEST_COMPILE})
 
 # The harness reads the display, waits and finds its own files with the atlas
 # program's code.
-add_library(wine_harness STATIC tests/wine/harness.cpp tests/wine/wine_differences.cpp
-            tests/wine/wine_difference_table.cpp tests/wine/results_file.cpp tests/download/results.cpp
-            tests/wine/files.cpp tests/wine/hand.cpp tests/wine/walk_windows.cpp tests/wine/test_limit.cpp
+add_library(test_harness STATIC tests/windows/harness.cpp tests/windows/wine_differences.cpp
+            tests/windows/wine_difference_table.cpp tests/windows/results_file.cpp tests/download/results.cpp
+            tests/windows/files.cpp tests/windows/hand.cpp tests/windows/walk_windows.cpp tests/windows/test_limit.cpp
             atlas/display.cpp atlas/desktop.cpp atlas/watch.cpp atlas/errors.cpp)
-target_include_directories(wine_harness PUBLIC ${CMAKE_SOURCE_DIR})
-target_compile_options(wine_harness PRIVATE ${TEST_COMPILE})
-target_link_libraries(wine_harness PUBLIC gtest atlas_portable user32 gdi32 kernel32 shell32 comctl32)
+target_include_directories(test_harness PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(test_harness PRIVATE ${TEST_COMPILE})
+target_link_libraries(test_harness PUBLIC gtest atlas_portable user32 gdi32 kernel32 shell32 comctl32)
 
 # One suite per file, the file named after the suite: ring_test.cpp holds
 # Ring, picture_view_in_process_test.cpp holds PictureViewInProcess. The
@@ -60,23 +60,23 @@ function(suites_of_files out)
 endfunction()
 suites_of_files(WINE_E2E_SUITES ${WINE_E2E_SOURCES})
 suites_of_files(WINE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SOURCES})
-list(TRANSFORM WINE_E2E_SOURCES PREPEND tests/wine/)
-list(TRANSFORM WINE_IN_PROCESS_SOURCES PREPEND tests/wine/)
+list(TRANSFORM WINE_E2E_SOURCES PREPEND tests/windows/)
+list(TRANSFORM WINE_IN_PROCESS_SOURCES PREPEND tests/windows/)
 
 # The end-to-end tests read the atlas program's figures with its own reader,
 # which comes with the harness.
-add_executable(wine_e2e tests/wine/main.cpp ${WINE_E2E_SOURCES})
-target_link_libraries(wine_e2e PRIVATE wine_harness version)
-target_compile_options(wine_e2e PRIVATE ${TEST_COMPILE})
-target_link_options(wine_e2e PRIVATE ${TEST_LINK})
-add_dependencies(wine_e2e lumipane lumipane-atlas)
+add_executable(e2e_tests tests/windows/main.cpp ${WINE_E2E_SOURCES})
+target_link_libraries(e2e_tests PRIVATE test_harness version)
+target_compile_options(e2e_tests PRIVATE ${TEST_COMPILE})
+target_link_options(e2e_tests PRIVATE ${TEST_LINK})
+add_dependencies(e2e_tests lumipane lumipane-atlas)
 
-add_executable(wine_in_process tests/wine/main.cpp tests/wine/in_process.cpp tests/wine/object_count.cpp
+add_executable(in_process_tests tests/windows/main.cpp tests/windows/in_process.cpp tests/windows/object_count.cpp
                ${WINE_IN_PROCESS_SOURCES} atlas/sheet.cpp resources/lumipane.rc)
-target_link_libraries(wine_in_process PRIVATE wine_harness lumipane_lib ole32 windowscodecs uuid)
-target_include_directories(wine_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
-target_compile_options(wine_in_process PRIVATE ${TEST_COMPILE})
-target_link_options(wine_in_process PRIVATE ${TEST_LINK})
+target_link_libraries(in_process_tests PRIVATE test_harness lumipane_lib ole32 windowscodecs uuid)
+target_include_directories(in_process_tests PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
+target_compile_options(in_process_tests PRIVATE ${TEST_COMPILE})
+target_link_options(in_process_tests PRIVATE ${TEST_LINK})
 
 # The tests' download's launcher: both builds' suites on the desktop it is
 # started on, and the report of what that system answered.
@@ -92,7 +92,7 @@ else()
   set(LAUNCHER_ONLY_IF_SHIPPED EXCLUDE_FROM_ALL)
 endif()
 add_executable(lumipane-tests ${LAUNCHER_ONLY_IF_SHIPPED} tests/download/main.cpp ${TESTS_DOWNLOAD_PORTABLE_SOURCES}
-               tests/wine/wine_difference_table.cpp atlas/desktop.cpp atlas/watch.cpp
+               tests/windows/wine_difference_table.cpp atlas/desktop.cpp atlas/watch.cpp
                atlas/processes.cpp atlas/clipboard.cpp atlas/clipboard_rules.cpp atlas/errors.cpp atlas/taken.cpp
                resources/lumipane-tests.rc)
 target_include_directories(lumipane-tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources
@@ -100,7 +100,7 @@ target_include_directories(lumipane-tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SO
 target_compile_options(lumipane-tests PRIVATE ${WARNINGS} -Werror)
 target_link_options(lumipane-tests PRIVATE ${TEST_LINK})
 target_link_libraries(lumipane-tests PRIVATE user32 gdi32 kernel32 shell32 advapi32)
-add_dependencies(lumipane-tests wine_e2e wine_in_process)
+add_dependencies(lumipane-tests e2e_tests in_process_tests)
 
 # Every test of a suite's file is of the suite the file is named after, and
 # no other file of the test programs holds a test: so the entries, one per
@@ -119,7 +119,7 @@ function(check_suites_of_files sources suites)
 endfunction()
 check_suites_of_files("${WINE_E2E_SOURCES};${WINE_IN_PROCESS_SOURCES}"
                       "${WINE_E2E_SUITES};${WINE_IN_PROCESS_SUITES}")
-file(GLOB WINE_TEST_FILES RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/wine/*.cpp)
+file(GLOB WINE_TEST_FILES RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/windows/*.cpp)
 list(REMOVE_ITEM WINE_TEST_FILES ${WINE_E2E_SOURCES} ${WINE_IN_PROCESS_SOURCES})
 foreach(file IN LISTS WINE_TEST_FILES)
   file(STRINGS ${CMAKE_SOURCE_DIR}/${file} declared REGEX "^TEST(_F|_P)?\\(")
@@ -187,7 +187,7 @@ function(add_wine_test lane name program filter)
   if(name IN_LIST SECOND_PART_SUITES AND NOT lane MATCHES "-wm$")
     list(APPEND labels part2)
   endif()
-  # Each test has a limit of its own (tests/wine/test_limit.h); this one
+  # Each test has a limit of its own (tests/windows/test_limit.h); this one
   # only ends a suite whose program stopped answering altogether.
   set_tests_properties(${lane}.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1200 LABELS "${labels}")
 endfunction()
@@ -213,11 +213,11 @@ function(add_tests_download lane)
 endfunction()
 
 foreach(lane IN LISTS DESKTOP_LANES)
-  add_wine_suites(${lane} wine_e2e "${LANE_E2E_SUITES}")
-  add_wine_suites(${lane} wine_in_process "${LANE_IN_PROCESS_SUITES}")
+  add_wine_suites(${lane} e2e_tests "${LANE_E2E_SUITES}")
+  add_wine_suites(${lane} in_process_tests "${LANE_IN_PROCESS_SUITES}")
 endforeach()
 foreach(lane IN LISTS DEFAULT_MODE_LANES)
-  add_wine_suites(${lane} wine_e2e Walks)
+  add_wine_suites(${lane} e2e_tests Walks)
 endforeach()
 if(LANE_BUILD STREQUAL "i686")
   foreach(lane IN LISTS DESKTOP_LANES DEFAULT_MODE_LANES)
@@ -227,7 +227,7 @@ else()
   # The test programs' own limit on a test's time, once: a test past it is
   # ended with what it started, so that a hang cannot stall a run.
   add_test(NAME x86_64-wine8.TestLimit COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/test_limit_check.sh
-           $<TARGET_FILE:wine_e2e>)
+           $<TARGET_FILE:e2e_tests>)
   set_tests_properties(x86_64-wine8.TestLimit PROPERTIES RUN_SERIAL TRUE TIMEOUT 300 LABELS x86_64-wine8)
 endif()
 list(GET DESKTOP_LANES 0 WINE8_LANE)
@@ -247,8 +247,8 @@ endif()
 
 # The benchmark: drives the program's code in-process; built and run by
 # scripts/bench.sh, not by the tests.
-add_executable(wine_bench EXCLUDE_FROM_ALL tests/wine/bench.cpp resources/lumipane.rc)
-target_link_libraries(wine_bench PRIVATE lumipane_lib)
-target_include_directories(wine_bench PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
-target_compile_options(wine_bench PRIVATE -O2)
-target_link_options(wine_bench PRIVATE ${TEST_LINK})
+add_executable(panel_bench EXCLUDE_FROM_ALL tests/windows/bench.cpp resources/lumipane.rc)
+target_link_libraries(panel_bench PRIVATE lumipane_lib)
+target_include_directories(panel_bench PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
+target_compile_options(panel_bench PRIVATE -O2)
+target_link_options(panel_bench PRIVATE ${TEST_LINK})

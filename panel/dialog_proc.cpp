@@ -6,7 +6,7 @@
 #include "core/routing.h"
 #include "panel/appearance.h"
 #include "panel/panel.h"
-#include "probe/frame.h"
+#include "probe/ring.h"
 #include "probe/probe.h"
 #include "target/layered.h"
 #include "target/styles.h"

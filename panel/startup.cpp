@@ -6,7 +6,7 @@
 #include "core/panel_state.h"
 #include "core/text_format.h"
 #include "panel/panel.h"
-#include "probe/frame.h"
+#include "probe/ring.h"
 
 const char kAboutText[] =
     "Win32  API  demonstrator  by  the  LUMIPANE  developers\r\n"

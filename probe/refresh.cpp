@@ -2,8 +2,8 @@
 // report made of it when it changed: the text, the ring and the swatches.
 #include "core/ids.h"
 #include "core/panel_state.h"
-#include "probe/frame.h"
-#include "probe/frame_geometry.h"
+#include "probe/ring.h"
+#include "probe/ring_geometry.h"
 #include "probe/own_space.h"
 #include "probe/probe.h"
 #include "probe/report.h"

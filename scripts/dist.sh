@@ -59,7 +59,7 @@ pack "$stage" "$name"
 
 tests=$name-tests
 for arch in i686 x86_64; do
-  copy_built "$stage/$tests" $arch lumipane.exe lumipane-atlas.exe wine_e2e.exe wine_in_process.exe
+  copy_built "$stage/$tests" $arch lumipane.exe lumipane-atlas.exe e2e_tests.exe in_process_tests.exe
 done
 [ -f build/i686/lumipane-tests.exe ] || { echo "dist: build/i686/lumipane-tests.exe is missing: build first (make dist)"; exit 1; }
 cp build/i686/lumipane-tests.exe "$stage/$tests/"

@@ -7,7 +7,7 @@ source scripts/wine-env.sh
 take_run_lock screenshot
 prepare_and_start_wine_session
 log=$(mktemp -p "$LUMIPANE_SESSION_TMP")
-LUMIPANE_SCREENSHOT=1 "$wine" build/x86_64/wine_e2e.exe \
+LUMIPANE_SCREENSHOT=1 "$wine" build/x86_64/e2e_tests.exe \
   --gtest_filter=Screenshot.* >"$log" 2>&1 </dev/null &
 scene=$!
 for _ in $(seq 300); do grep -q "SCENE READY" "$log" && break; sleep 0.1; done

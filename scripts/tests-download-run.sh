@@ -39,7 +39,7 @@ else
   start_desktop
   sleep 1
   if [ -n "${LUMIPANE_USERS_WINDOWS:-}" ]; then
-    "$wine" "$folder/i686/wine_e2e.exe" --users-windows </dev/null >/dev/null 2>&1 &
+    "$wine" "$folder/i686/e2e_tests.exe" --users-windows </dev/null >/dev/null 2>&1 &
     sleep 5
   fi
 fi

@@ -23,7 +23,7 @@
 #include "tests/download/options.h"
 #include "tests/download/report.h"
 #include "tests/download/results.h"
-#include "tests/wine/wine_differences.h"
+#include "tests/windows/wine_differences.h"
 #include "version.h"
 
 namespace {
@@ -33,7 +33,7 @@ namespace {
 const int kAllPassed = 0, kFailed = 1, kStopped = 3;
 
 const char *const kBuilds[] = {"i686", "x86_64"};
-const char *const kSuitePrograms[] = {"wine_e2e.exe", "wine_in_process.exe"};
+const char *const kSuitePrograms[] = {"e2e_tests.exe", "in_process_tests.exe"};
 
 // Rough figures for the user's estimate: a build's suites on a 2-core
 // machine, and the atlas.

@@ -1,7 +1,7 @@
 // The results file through which a suite tells the tests' download how
 // each test went, line by line as it goes, so that a suite stopped or
 // crashed midway still leaves every test it finished, and the one it was
-// in. Written by the suites (tests/wine/results_file.cpp), read by the
+// in. Written by the suites (tests/windows/results_file.cpp), read by the
 // download's launcher; free of the window system so that both sides'
 // rules are unit-tested natively.
 //

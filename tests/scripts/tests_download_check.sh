@@ -71,14 +71,14 @@ rm -f "$folder"/lumipane-tests-*.txt
 # fails, and the report names the program in the system's words. The
 # display mode changes nothing of it: checked in the virtual desktop only.
 if [ "$mode" = virtual\ desktop ]; then
-  mv "$folder/x86_64/wine_in_process.exe" "$work/kept.exe"
-  echo "not a program" >"$folder/x86_64/wine_in_process.exe"
+  mv "$folder/x86_64/in_process_tests.exe" "$work/kept.exe"
+  echo "not a program" >"$folder/x86_64/in_process_tests.exe"
   run "$work/blocked.txt" --yes --builds=x86_64 "--gtest_filter=Colours.*:Version.*"
   status=$?
-  mv -f "$work/kept.exe" "$folder/x86_64/wine_in_process.exe"
+  mv -f "$work/kept.exe" "$folder/x86_64/in_process_tests.exe"
   ((status == 1)) || { fail "the run with a program that cannot start ended with $status, not 1"; cat "$work/blocked.txt"; }
   has "the run with a program that cannot start" "  x86_64: 1 passed, 0 failed, 0 skipped" \
-    "<program folder>\\x86_64\\wine_in_process.exe could not be started: " \
+    "<program folder>\\x86_64\\in_process_tests.exe could not be started: " \
     "(an antivirus may have removed or blocked it)"
   report | grep -A1 'could not be started' | head -n 2
   rm -f "$folder"/lumipane-tests-*.txt
@@ -115,7 +115,7 @@ for said in "lumipane-tests: the cursor put back" "lumipane-tests: .*clipboard";
   grep -q "$said" "$work/stopped.txt" || fail "the stopped run did not say \"$said\""
 done
 # The processes of this prefix that the run started: none is left.
-for pid in $(pgrep -f 'wine_e2e\.exe|lumipane\.exe'); do
+for pid in $(pgrep -f 'e2e_tests\.exe|lumipane\.exe'); do
   environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue  # gone meanwhile
   grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$environment" &&
     fail "left running: $(tr '\0' ' ' <"/proc/$pid/cmdline")"

@@ -111,7 +111,7 @@ TEST(TestsReport, FailsABuildThatRanNoTestOrCouldNotRunASuite) {
     BuildResults build;
     bool passed;
   };
-  const char *kNotStarted = "x86_64\\wine_e2e.exe could not be started: Access denied.";
+  const char *kNotStarted = "x86_64\\e2e_tests.exe could not be started: Access denied.";
   const Case cases[] = {
       {"a test passed", {"i686", {Record("P.A", Outcome::kPassed), Record("P.B", Outcome::kSkipped)}, ""}, true},
       {"a test failed", {"i686", {Record("P.A", Outcome::kPassed), Record("P.B", Outcome::kFailed)}, ""}, false},
@@ -137,7 +137,7 @@ TEST(TestsReport, FailsABuildThatRanNoTestOrCouldNotRunASuite) {
 
   std::string report = TestsReport(SystemFacts(), {passed, blocked}, {}, "", "");
   EXPECT_NE(report.find("  x86_64: 0 passed, 0 failed, 0 skipped; no test ran, which fails the build\n"
-                        "    x86_64\\wine_e2e.exe could not be started: Access denied.\n"),
+                        "    x86_64\\e2e_tests.exe could not be started: Access denied.\n"),
             std::string::npos)
       << report;
 }

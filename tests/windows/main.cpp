@@ -1,0 +1,55 @@
+// The Wine tests' runner: GoogleTest, with the test program's own windows
+// answering the panel's messages whenever a test waits. Its output is not
+// buffered, so that a run that printed nothing is known never to have
+// reached its first test (scripts/run-test-program.sh relies on that). Started with
+// kUnawareTargetSwitch, or a switch of the walks' windows, it is a test's
+// target process instead. Every role but the unaware target's sees the
+// screen in physical pixels, as the panel does.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "tests/windows/harness.h"
+#include "tests/windows/results_file.h"
+#include "tests/windows/test_limit.h"
+#include "tests/windows/walk_windows.h"
+#include "tests/windows/wine_differences.h"
+
+namespace {
+
+// The longest a test may take: the slowest, the soak, took 252 s on a
+// loaded 2-core machine whose 32-bit programs ran through an emulator.
+// LUMIPANE_TEST_LIMIT (seconds) sets another, as the check of the limit
+// itself does.
+unsigned TestLimitSeconds() {
+  const char *limit = getenv("LUMIPANE_TEST_LIMIT");
+  int seconds = limit ? atoi(limit) : 0;
+  return seconds > 0 ? static_cast<unsigned>(seconds) : 420;
+}
+
+// A filter that selects no test checks nothing, and fails. (A run whose
+// tests were all skipped is left to its caller: on a system where they
+// cannot run, as a suite at another display scale, that is the answer.)
+int FailedIfNoneRan(int status) {
+  if (::testing::UnitTest::GetInstance()->test_to_run_count() > 0) return status;
+  printf("no test ran: the filter selects none of this program's tests\n");
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc == 2 && strcmp(argv[1], kUnawareTargetSwitch) == 0) return RunUnawareTarget();
+  SeePhysicalPixels();
+  int walkWindows = RunWalkWindows(argc, argv);
+  if (walkWindows >= 0) return walkWindows;
+  setvbuf(stdout, 0, _IONBF, 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  ReportMarksOnFailure();
+  WriteResultsWhereAsked();
+  LimitEachTest(TestLimitSeconds());
+  int status = RUN_ALL_TESTS();
+  return GTEST_FLAG_GET(list_tests) ? status : FailedIfNoneRan(status);
+}

@@ -1,0 +1,107 @@
+// The highlight ring, seen from outside: it outlines the pinned target in
+// the chosen colour, follows it while hidden, and never grows around itself.
+#include "tests/windows/harness.h"
+
+namespace {
+
+using Ring = PanelTest;
+
+void ClickStatic(const PanelProcess &app, int id) { ClickAt(CentreOf(app.Control(id))); }
+
+bool SameRect(const RECT &a, const RECT &b) { return EqualRect(&a, &b) != 0; }
+
+TEST_F(Ring, OutlinesThePinnedTargetInTheChosenColour) {
+  HWND target = CreateTarget();
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
+  app.StableReport();
+  app.Pin(true);
+  HWND frame = FrameOf(app);
+  ASSERT_TRUE(frame);
+  RECT rt;
+  GetWindowRect(target, &rt);
+  RECT rf;
+  GetWindowRect(frame, &rf);
+  EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));
+  HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(frame, rgn), ERROR);
+  EXPECT_TRUE(PtInRegion(rgn, 1, 1));
+  EXPECT_TRUE(PtInRegion(rgn, 2, (rf.bottom - rf.top) / 2));
+  EXPECT_FALSE(PtInRegion(rgn, 3, 3));
+  EXPECT_FALSE(PtInRegion(rgn, (rf.right - rf.left) / 2, (rf.bottom - rf.top) / 2));
+  DeleteObject(rgn);
+
+  EXPECT_FALSE(IsWindowVisible(frame));
+  // A point of the top edge and one of the left edge.
+  std::vector<POINT> onRing = {{(rf.left + rf.right) / 2, rf.top + 1},
+                               {rf.left + 1, (rf.top + rf.bottom) / 2}};
+  const POINT leftEdge = onRing.back();
+  const COLORREF behindLeftEdge = ScreenPixel(leftEdge);  // the ring is hidden
+  bool leftEdgeCut = WineDiffers(kRingLeftEdgeCut);
+  if (leftEdgeCut) onRing.pop_back();
+  struct Choice {
+    int id;
+    COLORREF colour;
+  };
+  const Choice choices[] = {{IDC_FRAME_BLACK, RGB(0, 0, 0)},
+                            {IDC_FRAME_WHITE, RGB(255, 255, 255)},
+                            {IDC_FRAME_KEY, RGB(255, 255, 0)}};
+  for (const Choice &c : choices) {
+    ClickStatic(app, c.id);
+    for (const POINT &pt : onRing)
+      EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(pt) == c.colour; }, 2000))
+          << c.id << " at " << pt.x << "," << pt.y << ": " << std::hex << ScreenPixel(pt);
+    // Shown with the top edge, the cut left edge shows what lies behind.
+    if (leftEdgeCut) EXPECT_EQ(ScreenPixel(leftEdge), behindLeftEdge) << c.id;
+    EXPECT_TRUE(IsWindowVisible(frame)) << c.id;
+  }
+  ClickStatic(app, IDC_FRAME_NONE);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(frame); }, 2000));
+  DestroyWindow(target);
+}
+
+TEST_F(Ring, HiddenFollowsAMovedTargetAndShowsInPlace) {
+  HWND target = CreateTarget();
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
+  app.StableReport();
+  app.Pin(true);
+  HWND frame = FrameOf(app);
+  SetWindowPos(target, 0, 150, 520, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RECT rt, rf;
+  GetWindowRect(target, &rt);
+  EXPECT_TRUE(WaitUntil([&] {  // moved while hidden, at the next report
+    GetWindowRect(frame, &rf);
+    return SameRect(rf, Inflated(rt, 3));
+  }, 2000));
+  EXPECT_FALSE(IsWindowVisible(frame));
+  app.Command(IDC_FRAME_BLACK);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  GetWindowRect(frame, &rf);
+  EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));
+  DestroyWindow(target);
+}
+
+TEST_F(Ring, AsItsOwnTargetNeitherMovesNorGrows) {
+  HWND target = CreateTarget();
+  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
+  app.StableReport();
+  HWND frame = FrameOf(app);
+  app.Command(IDC_FRAME_BLACK);
+  RECT rf;
+  GetWindowRect(frame, &rf);
+  ASSERT_TRUE(app.PointAt(POINT{rf.left + 1, (rf.top + rf.bottom) / 2}));  // on the ring
+  std::string report = app.StableReport();
+  ASSERT_EQ(LineOf(report, 3).rfind(ReportedHandle(frame), 0), 0u) << report;
+  EXPECT_NE(LineOf(report, 0).find("in: 1/1"), std::string::npos) << report;  // over the ring
+  for (int i = 0; i < 5; ++i) {
+    Pump(120);
+    RECT now;
+    GetWindowRect(frame, &now);
+    EXPECT_TRUE(SameRect(now, rf)) << "tick " << i;
+  }
+  app.Pin(true);
+  ASSERT_TRUE(app.PointAt(POINT{(rf.left + rf.right) / 2, (rf.top + rf.bottom) / 2}));  // over the hole
+  EXPECT_NE(LineOf(app.StableReport(), 0).find("in: 1/0"), std::string::npos);
+  DestroyWindow(target);
+}
+
+}  // namespace
