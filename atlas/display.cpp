@@ -2,13 +2,11 @@
 
 #include <dwmapi.h>
 
-#include <ctype.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string>
 
-#include "atlas/desktop.h"
 #include "atlas/waits.h"
+#include "borrow/unix_command.h"
 
 namespace {
 
@@ -30,24 +28,6 @@ bool ReadScreenDc(RECT rc, AtlasPicture *picture) {
   if (copied) *picture = PixelsOf(bitmap);
   DeleteObject(bitmap);
   return copied && !picture->empty();
-}
-
-unsigned filesNamed = 0;
-
-// A file of this Wine session's own under /tmp, named after the display and
-// this process, since several sessions may share /tmp, and numbered.
-std::string SessionFileName(const char *what) {
-  std::string file = std::string("/tmp/lumipane-") + what + "-";
-  for (const char *c = getenv("DISPLAY"); c && *c; ++c)
-    if (isdigit(static_cast<unsigned char>(*c))) file += *c;
-  return file + "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++filesNamed);
-}
-
-std::string DosPath(const std::string &unixPath) {
-  std::string path = "Z:" + unixPath;
-  for (char &c : path)
-    if (c == '/') c = '\\';
-  return path;
 }
 
 bool ReadPpm(const std::string &path, int width, int height, AtlasPicture *picture) {
@@ -125,44 +105,6 @@ RECT VisibleFrame(HWND window, RECT windowRect) {
 
 const DisplaySource kScreenDc = {"screen DC", ReadScreenDc};
 const DisplaySource kXDisplay = {"X display", ReadXDisplay};
-
-// A Unix program started by Wine's CreateProcess gives no process handle to
-// wait on, so the shell that runs the command leaves its status in a file,
-// written under a temporary name and renamed when complete.
-UnixCommand StartUnixCommand(const std::string &command) {
-  UnixCommand started;
-  std::string status = SessionFileName("command") + ".status";
-  std::string line = "Z:\\bin\\sh -c \"" + command + "; echo $? >" + status + ".part && mv " +
-                     status + ".part " + status + "\"";
-  std::vector<char> buffer(line.begin(), line.end());
-  buffer.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(0, buffer.data(), 0, 0, FALSE, 0, 0, 0, &startup, &process)) return started;
-  if (process.hProcess) CloseHandle(process.hProcess);
-  if (process.hThread) CloseHandle(process.hThread);
-  started.statusFile = DosPath(status);
-  return started;
-}
-
-bool FinishUnixCommand(const UnixCommand &command, DWORD timeoutMs) {
-  if (command.statusFile.empty()) return false;
-  const char *status = command.statusFile.c_str();
-  bool ended =
-      WaitUntil([&] { return GetFileAttributesA(status) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
-  int code = -1;
-  if (FILE *file = ended ? fopen(status, "r") : 0) {
-    if (fscanf(file, "%d", &code) != 1) code = -1;
-    fclose(file);
-  }
-  DeleteFileA(status);
-  return code == 0;
-}
-
-bool RunUnixCommand(const std::string &command, DWORD timeoutMs) {
-  return FinishUnixCommand(StartUnixCommand(command), timeoutMs);
-}
 
 BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount) {
   BITMAPINFO info = {};

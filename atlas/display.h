@@ -44,16 +44,6 @@ RECT VisibleFrame(HWND window, RECT windowRect);
 // A RECT as the atlas's pure arithmetic takes it.
 ScreenRect ScreenRectOf(RECT rc);
 
-// A shell command on the Unix side, which Wine lets a Windows program start
-// (only under Wine). The command holds no double quotes. Finishing waits up
-// to timeoutMs for it to end: whether it ended with status 0.
-struct UnixCommand {
-  std::string statusFile;  // empty when it could not be started
-};
-UnixCommand StartUnixCommand(const std::string &command);
-bool FinishUnixCommand(const UnixCommand &command, DWORD timeoutMs);
-bool RunUnixCommand(const std::string &command, DWORD timeoutMs);  // both at once
-
 // A top-down DIB's description: rows from the top, of bitCount bits a pixel.
 BITMAPINFO TopDownBitmapInfo(SIZE size, WORD bitCount);
 

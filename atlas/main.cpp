@@ -9,16 +9,21 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include "atlas/clipboard.h"
-#include "atlas/desktop.h"
 #include "atlas/measure.h"
 #include "atlas/options.h"
-#include "atlas/processes.h"
 #include "atlas/sheet.h"
 #include "atlas/table.h"
-#include "atlas/taken.h"
 #include "atlas/waits.h"
-#include "atlas/watch.h"
+#include "borrow/answer.h"
+#include "borrow/clipboard.h"
+#include "borrow/console.h"
+#include "borrow/error_words.h"
+#include "borrow/files.h"
+#include "borrow/given_back.h"
+#include "borrow/kept_processes.h"
+#include "borrow/system.h"
+#include "borrow/utf8.h"
+#include "borrow/watch.h"
 
 namespace {
 
@@ -106,6 +111,10 @@ bool ChooseTargets(const AtlasOptions &o, std::vector<const AtlasTarget *> *targ
   return true;
 }
 
+// Any Esc, or a hand on the mouse, stops the run: the atlas moves the
+// cursor and clicks alone.
+const WatchPolicy kAtlasWatch = {true, 0};
+
 int EstimatedSeconds(const std::vector<const AtlasTarget *> &targets) {
   int seconds = 5;  // the panel's start and the end
   for (const AtlasTarget *t : targets)
@@ -191,7 +200,7 @@ std::string MeasureWithPanel(const AtlasOptions &o, const std::vector<const Atla
     why = m->failure;
   }
   GiveDesktopBack(taken, "lumipane-atlas");
-  if (panel.window) {
+  if (panel.driver.panel()) {
     DWORD panelCode = ClosePanel(&panel);
     if (why.empty() && panelCode != 0) why = "the panel exited with code " + std::to_string(panelCode);
   }
@@ -216,7 +225,7 @@ int Run(const AtlasOptions &o) {
     printf("lumipane-atlas: not started\n");
     return kStopped;
   }
-  if (!StartKeepingProcesses() || !StartWatch()) {
+  if (!StartKeepingProcesses(TheirChildren::kLeftOut) || !StartWatch(kAtlasWatch)) {
     DWORD error = GetLastError();
     if (madeFolder) RemoveDirectoryW(Widen(folder).c_str());
     return Fail("cannot watch the run: " + SystemMessage(error));
@@ -243,28 +252,10 @@ int Run(const AtlasOptions &o) {
   return WriteAtlas(folder, ThisSystem(o.display), m, &why) ? kMade : Fail(why);
 }
 
-int ReadAndRun() {
-  AtlasOptions o = ReadOptions(CommandArguments());
-  if (o.help) {
-    fputs(kAtlasUsage, stdout);
-    return kMade;
-  }
-  if (!o.error.empty()) {
-    fprintf(stderr, "lumipane-atlas: %s\n%s", o.error.c_str(), kAtlasUsage);
-    return kFailed;
-  }
-  return Run(o);
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
   if (argc == 4 && strcmp(argv[1], kSceneSwitch) == 0) return RunScene(argv[2], argv[3]);
-  // What it prints is UTF-8, as its paths are; the console shows it so for
-  // the run, and as it was after. Output to a file or a pipe is UTF-8 alike.
-  UINT consoleOutput = GetConsoleOutputCP();
-  if (consoleOutput) SetConsoleOutputCP(CP_UTF8);
-  int code = ReadAndRun();
-  if (consoleOutput) SetConsoleOutputCP(consoleOutput);
-  return code;
+  Utf8Console console;
+  return RunWithOptions(ReadOptions, "lumipane-atlas", kAtlasUsage, kMade, kFailed, Run);
 }

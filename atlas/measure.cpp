@@ -1,9 +1,9 @@
 #include "atlas/measure.h"
 
-#include "atlas/clipboard.h"
-#include "atlas/desktop.h"
 #include "atlas/waits.h"
-#include "atlas/watch.h"
+#include "borrow/clipboard.h"
+#include "borrow/waits.h"
+#include "borrow/watch.h"
 #include "core/ids.h"
 
 const AtlasMethod kMethods[] = {
@@ -97,11 +97,11 @@ bool MeasureCell(const PanelLink &panel, Scene *scene, const AtlasMethod &method
   DWORD sequence = GetClipboardSequenceNumber();
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
-  cell->blocked = !ClickControl(panel, method.id, kClickBlockedMs);
+  cell->blocked = !panel.driver.Command(method.id, kClickBlockedMs);
   cell->ms = MillisecondsSince(start);
   if (cell->blocked) {
     EndSceneNow(scene);
-    WaitUntil([&] { return PanelAnswers(panel, kPanelAnswerMs); }, kPanelFreedMs);
+    WaitUntil([&] { return panel.driver.Answers(kPanelAnswerMs); }, kPanelFreedMs);
   }
   cell->rv = ReportedValue(panel);
   *capture = ClipboardBitmapSince(sequence);

@@ -1,6 +1,6 @@
 // The panel the atlas drives: lumipane.exe from the atlas's own folder,
-// started as a process of its own and worked as its user works it, through
-// its controls and its report.
+// started as a process the atlas keeps, and worked as its user works it
+// through the shared driver, within the atlas's bounds (atlas/waits.h).
 #pragma once
 
 #define WIN32_LEAN_AND_MEAN
@@ -8,8 +8,10 @@
 
 #include <string>
 
+#include "borrow/panel_driver.h"
+
 struct PanelLink {
-  HWND window = 0;
+  PanelDriver driver;
   PROCESS_INFORMATION process = {};
 };
 
@@ -23,15 +25,10 @@ bool StartPanel(PanelLink *panel, std::string *why);
 // returns its exit code.
 DWORD ClosePanel(PanelLink *panel);
 
-std::string PanelReport(const PanelLink &panel);
-// The report once one more tick has run and it stayed the same for three
-// ticks' time.
-std::string SettledReport(const PanelLink &panel);
-// The report's result field, "rv: 1" as " rv: 1", of the settled report.
+// The report's result field of the report settled after one more tick:
+// "1" for " rv: 1".
 std::string ReportedValue(const PanelLink &panel);
 
-// The cursor at pt until the report shows it there.
-bool PointPanelAt(const PanelLink &panel, POINT pt);
 // The target pinned or let go, as the "Is hWnd fixed" box does it; false
 // when the panel did not take it within kControlSetMs.
 bool PinPanel(const PanelLink &panel, bool pinned);
@@ -40,9 +37,3 @@ bool PinPanel(const PanelLink &panel, bool pinned);
 // panel stopped answering, which ends every later pin too.
 enum class Pinned { kYes, kNo, kPanelSilent };
 Pinned PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, std::string *why);
-// Has the panel run the control's command, as a click of the button does;
-// false when the panel had not run it within timeoutMs (it is then blocked
-// on something).
-bool ClickControl(const PanelLink &panel, int id, DWORD timeoutMs);
-// Whether the panel answers a message within timeoutMs.
-bool PanelAnswers(const PanelLink &panel, DWORD timeoutMs);

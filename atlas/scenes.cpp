@@ -4,11 +4,15 @@
 
 #include <vector>
 
-#include "atlas/desktop.h"
 #include "atlas/display.h"
-#include "atlas/processes.h"
 #include "atlas/waits.h"
-#include "atlas/watch.h"
+#include "borrow/error_words.h"
+#include "borrow/files.h"
+#include "borrow/kept_processes.h"
+#include "borrow/utf8.h"
+#include "borrow/waits.h"
+#include "borrow/window_text.h"
+#include "borrow/watch.h"
 
 const char kSceneSwitch[] = "--scene";
 

@@ -4,9 +4,9 @@
 #include <wincodec.h>
 #include <windows.h>
 
-#include "atlas/desktop.h"
 #include "atlas/display.h"
 #include "atlas/sheet_layout.h"
+#include "borrow/utf8.h"
 
 namespace {
 

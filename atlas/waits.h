@@ -1,5 +1,6 @@
 // The atlas program's fixed waits, in one table: how long it waits for
-// each thing, and why so long. A wait for a condition is a bound: it ends
+// each thing, and why so long (the waits of the library it shares with the
+// tests are beside the code that waits, in borrow/). A wait for a condition is a bound: it ends
 // as soon as the condition holds, and the bound is reached only where the
 // thing waited for never comes. A pause is spent in full.
 #pragma once
@@ -8,41 +9,6 @@
 #include <windows.h>
 
 #include "core/ids.h"
-
-// --- Pumping and asking (atlas/desktop.cpp)
-
-// The sleep between two emptyings of this thread's message queue while it
-// pumps: the thread sleeps rather than spins, and its windows are
-// served again within this.
-const DWORD kPumpSleepMs = 5;
-// The pumping between two looks at a wait's condition: how late a wait can
-// see that its condition holds.
-const DWORD kWaitStepMs = 20;
-// A window's text: a window that has not answered WM_GETTEXT within this
-// gives "". A bound: the text comes as soon as the window answers.
-const DWORD kTextAnswerMs = 2000;
-
-// --- The watch (atlas/watch.cpp)
-
-// The hooks' thread to set its hooks, or to end once asked: both take
-// moments. A bound, so that a thread the system never ran cannot hold the
-// program.
-const DWORD kHooksThreadMs = 5000;
-
-// The time the system leaves a program that does not answer, where the
-// system does not say (SPI_GETHUNGAPPTIMEOUT): Windows' own default. Closing
-// the console ends the program once this has passed.
-const DWORD kHungAppDefaultMs = 5000;
-// How much before that time the console's handler stops waiting for
-// everything to be put back, so that it returns before the system ends the
-// program; where that time is no more than twice this, it waits half of it.
-const DWORD kConsoleCloseMarginMs = 500;
-
-// --- The clipboard (atlas/clipboard.cpp)
-
-// The pumping between two tries to open the clipboard while another program
-// holds it; twenty tries, a second in all.
-const DWORD kClipboardRetryMs = 50;
 
 // --- The processes started (atlas/panel_link.cpp, atlas/scenes.cpp)
 
@@ -60,16 +26,12 @@ const DWORD kProcessEndsMs = 10000;
 const DWORD kFirstReportMs = 10000;
 // The panel to exit after WM_CLOSE; a panel that has not is ended.
 const DWORD kPanelClosesMs = 10000;
-// The panel's tick message, sent to have a tick run now: it is handled at
-// once unless a tick is under way.
-const DWORD kTickAnswerMs = 5000;
 // The report counts as settled once it stayed the same for three of the
 // panel's ticks.
 const DWORD kReportSettledMs = 3 * PROBE_PERIOD_MS;
-// A report that keeps changing is taken as it is after this.
+// A report that keeps changing is taken as it is after this; the tick run
+// first has as long to be taken.
 const DWORD kReportSettlesWithinMs = 5000;
-// The pumping between two reads of the report while it settles.
-const DWORD kReportReadStepMs = 50;
 // The report to show the cursor where the atlas placed it. The cursor is
 // placed again at every look, as Wine may put it back where the X pointer
 // was when a window appears.

@@ -40,9 +40,10 @@ add_executable(unit_tests
   tests/unit/atlas_table_test.cpp
   tests/unit/sheet_layout_test.cpp
   tests/unit/atlas_options_test.cpp
-  tests/unit/atlas_errors_test.cpp
-  tests/unit/atlas_clipboard_test.cpp
+  tests/unit/error_words_test.cpp
+  tests/unit/clipboard_rules_test.cpp
   tests/unit/tests_download_test.cpp
+  ${BORROW_PORTABLE_SOURCES}
   ${ATLAS_PORTABLE_SOURCES}
   ${TESTS_DOWNLOAD_PORTABLE_SOURCES}
 )

@@ -34,6 +34,13 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
                       -Wl,--major-os-version,5 -Wl,--minor-os-version,1)
 endif()
 
+# The library the atlas, the tests' launcher and the tests share: each
+# links what it uses of it, and passes its own policy in.
+add_library(borrow STATIC ${BORROW_PORTABLE_SOURCES} ${BORROW_WIN32_SOURCES})
+target_include_directories(borrow PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(borrow PRIVATE ${LEAN_COMPILE} ${WARNINGS} -Werror)
+target_link_libraries(borrow PUBLIC user32 gdi32 kernel32 shell32)
+
 # The atlas: a console program beside the panel that drives it and writes
 # what each capture method gives on the system it runs on.
 set(CONSOLE_PROGRAM_NAME Lumipane.Atlas)
@@ -47,7 +54,7 @@ target_include_directories(lumipane-atlas PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SO
                            ${CMAKE_BINARY_DIR})
 target_compile_options(lumipane-atlas PRIVATE ${LEAN_COMPILE} ${WARNINGS} -Werror)
 target_link_options(lumipane-atlas PRIVATE ${LEAN_LINK})
-target_link_libraries(lumipane-atlas PRIVATE user32 gdi32 kernel32 shell32 ole32 windowscodecs uuid)
+target_link_libraries(lumipane-atlas PRIVATE borrow ole32 windowscodecs uuid)
 add_dependencies(lumipane-atlas lumipane)
 
 option(LUMIPANE_WINE_TESTS "Build the tests that run under Wine" OFF)

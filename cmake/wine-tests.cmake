@@ -18,15 +18,15 @@ add_library(atlas_portable STATIC ${ATLAS_PORTABLE_SOURCES})
 target_include_directories(atlas_portable PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(atlas_portable PRIVATE ${TEST_COMPILE})
 
-# The harness reads the display, waits and finds its own files with the atlas
-# program's code.
+# The harness drives the panel, waits and finds its own files with the
+# shared library, and reads the display with the atlas program's reader.
 add_library(test_harness STATIC tests/windows/harness.cpp tests/windows/wine_differences.cpp
             tests/windows/wine_difference_table.cpp tests/windows/results_file.cpp tests/download/results.cpp
             tests/windows/files.cpp tests/windows/hand.cpp tests/windows/walk_windows.cpp tests/windows/test_limit.cpp
-            atlas/display.cpp atlas/desktop.cpp atlas/watch.cpp atlas/errors.cpp)
+            atlas/display.cpp)
 target_include_directories(test_harness PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(test_harness PRIVATE ${TEST_COMPILE})
-target_link_libraries(test_harness PUBLIC gtest atlas_portable user32 gdi32 kernel32 shell32 comctl32)
+target_link_libraries(test_harness PUBLIC gtest atlas_portable borrow user32 gdi32 kernel32 shell32 comctl32)
 
 # One suite per file, the file named after the suite: ring_test.cpp holds
 # Ring, picture_view_in_process_test.cpp holds PictureViewInProcess. The
@@ -92,14 +92,12 @@ else()
   set(LAUNCHER_ONLY_IF_SHIPPED EXCLUDE_FROM_ALL)
 endif()
 add_executable(lumipane-tests ${LAUNCHER_ONLY_IF_SHIPPED} tests/download/main.cpp ${TESTS_DOWNLOAD_PORTABLE_SOURCES}
-               tests/windows/wine_difference_table.cpp atlas/desktop.cpp atlas/watch.cpp
-               atlas/processes.cpp atlas/clipboard.cpp atlas/clipboard_rules.cpp atlas/errors.cpp atlas/taken.cpp
-               resources/lumipane-tests.rc)
+               tests/windows/wine_difference_table.cpp resources/lumipane-tests.rc)
 target_include_directories(lumipane-tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources
                            ${CMAKE_BINARY_DIR})
 target_compile_options(lumipane-tests PRIVATE ${WARNINGS} -Werror)
 target_link_options(lumipane-tests PRIVATE ${TEST_LINK})
-target_link_libraries(lumipane-tests PRIVATE user32 gdi32 kernel32 shell32 advapi32)
+target_link_libraries(lumipane-tests PRIVATE borrow advapi32)
 add_dependencies(lumipane-tests e2e_tests in_process_tests)
 
 # Every test of a suite's file is of the suite the file is named after, and

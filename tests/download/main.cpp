@@ -16,10 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "atlas/desktop.h"
-#include "atlas/processes.h"
-#include "atlas/taken.h"
-#include "atlas/watch.h"
+#include "borrow/answer.h"
+#include "borrow/console.h"
+#include "borrow/error_words.h"
+#include "borrow/files.h"
+#include "borrow/given_back.h"
+#include "borrow/kept_processes.h"
+#include "borrow/system.h"
+#include "borrow/utf8.h"
+#include "borrow/watch.h"
 #include "tests/download/options.h"
 #include "tests/download/report.h"
 #include "tests/download/results.h"
@@ -46,6 +51,25 @@ const DWORD kProgressStepMs = 250;
 const DWORD kEndedMs = 10000;
 // The suite's listing of its tests, made before the user is asked.
 const DWORD kListingMs = 120000;
+
+// --- The watch
+
+// Set by a test that gives Esc through the X server under Wine, which the
+// watch cannot tell from the user's, just before it gives it (an
+// auto-reset event named in LUMIPANE_TESTS_ESC).
+HANDLE testsEsc = 0;
+
+// The tests' own Esc passes to the windows it is meant for: one given
+// through SendInput, and one a test announced. Runs on the watch's hooks'
+// thread.
+bool TestsOwnEsc(const KBDLLHOOKSTRUCT *key, WPARAM message) {
+  if (key->flags & LLKHF_INJECTED) return true;
+  bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  return !down || (testsEsc && WaitForSingleObject(testsEsc, 0) == WAIT_OBJECT_0);
+}
+
+// Only the user's Esc stops the run: the tests move the mouse themselves.
+const WatchPolicy kUsersEscStops = {false, TestsOwnEsc};
 
 // --- The system
 
@@ -134,18 +158,6 @@ std::vector<PrivateText> PrivateTexts() {
 }
 
 // --- Files
-
-std::string ReadWhole(const std::string &path) {
-  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0, OPEN_EXISTING, 0, 0);
-  if (file == INVALID_HANDLE_VALUE) return "";
-  std::string text;
-  char buffer[65536];
-  DWORD read = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &read, 0) && read) text.append(buffer, read);
-  CloseHandle(file);
-  return text;
-}
 
 // A new file of this run's own in the temporary folder, made empty, under a
 // name no other file had: Wine's console helper inherits a process's
@@ -237,7 +249,7 @@ bool AddSuites(const std::string &build, const char *program, const TestsOptions
   DWORD startError = 0;
   DWORD code = RunKept(Quoted(path) + " --gtest_list_tests" + FilterArgument(o), listing, kListingMs,
                        [] {}, &startError);
-  std::vector<ListedSuite> suites = ListedSuites(ReadWhole(listing));
+  std::vector<ListedSuite> suites = ListedSuites(ReadWholeFile(listing));
   DeleteFileW(Widen(listing).c_str());
   if (code == STILL_ACTIVE && startError)
     *why = NotStarted(path, startError);
@@ -276,7 +288,7 @@ void RunSuite(const SuiteRun &run, Progress &progress, BuildResults *results) {
   SetEnvironmentVariableW(L"LUMIPANE_RESULTS", Widen(resultsPath).c_str());
   size_t shown = 0;
   auto showNew = [&] {
-    std::vector<TestRecord> tests = ReadResults(ReadWhole(resultsPath));
+    std::vector<TestRecord> tests = ReadResults(ReadWholeFile(resultsPath));
     for (; shown < tests.size() && tests[shown].outcome != Outcome::kUnfinished; ++shown)
       ShowEnded(progress, tests[shown]);
   };
@@ -285,7 +297,7 @@ void RunSuite(const SuiteRun &run, Progress &progress, BuildResults *results) {
   DWORD startError = 0;
   DWORD code = RunKept(commandLine, output, INFINITE, showNew, &startError);
   showNew();
-  std::vector<TestRecord> tests = ReadResults(ReadWhole(resultsPath));
+  std::vector<TestRecord> tests = ReadResults(ReadWholeFile(resultsPath));
   if (code != 0 && code != STILL_ACTIVE && !tests.empty() && tests.back().outcome == Outcome::kUnfinished)
     tests.back().failures.push_back("the suite ended within this test, with exit code " +
                                     std::to_string(code));
@@ -328,7 +340,7 @@ std::string RunAtlas(const SystemFacts &facts) {
                        output, INFINITE, [] {});
   DeleteFileW(Widen(output).c_str());
   if (code != 0) return StopAsked() ? "" : "the atlas failed, exit code " + std::to_string(code) + "\n";
-  return ReadWhole(folder + "\\atlas.tsv");
+  return ReadWholeFile(folder + "\\atlas.tsv");
 }
 
 // --- The user's desktop
@@ -490,7 +502,7 @@ int Run(TestsOptions o) {
   if (!why.empty()) return Fail(why);
   std::vector<PrivateText> privates = PrivateTexts();
   SystemFacts facts = ThisSystem();
-  if (!StartKeepingProcesses(true)) return Fail("cannot keep the processes: " + SystemMessage(GetLastError()));
+  if (!StartKeepingProcesses(TheirChildren::kKept)) return Fail("cannot keep the processes: " + SystemMessage(GetLastError()));
   std::vector<SuiteRun> runs;
   for (BuildResults &b : builds)
     for (const char *program : kSuitePrograms) {
@@ -509,10 +521,10 @@ int Run(TestsOptions o) {
     return kStopped;
   }
   std::string escName = "Local\\lumipane-tests-esc-" + std::to_string(GetCurrentProcessId());
-  HANDLE testsEsc = CreateEventA(0, FALSE, FALSE, escName.c_str());
+  testsEsc = CreateEventA(0, FALSE, FALSE, escName.c_str());
   SetEnvironmentVariableA("LUMIPANE_TESTS_ESC", escName.c_str());
   TakenDesktop taken = TakeDesktop();
-  if (!StartWatch(StopOn::kUsersEsc, testsEsc)) {
+  if (!StartWatch(kUsersEscStops)) {
     GiveDesktopBack(taken, "lumipane-tests");
     return Fail("cannot watch the run: " + SystemMessage(GetLastError()));
   }
@@ -528,27 +540,12 @@ int Run(TestsOptions o) {
   return Report(facts, builds, atlas, stopped);
 }
 
-int ReadAndRun() {
-  TestsOptions o = ReadTestsOptions(CommandArguments());
-  if (o.help) {
-    fputs(kTestsUsage, stdout);
-    return kAllPassed;
-  }
-  if (!o.error.empty()) {
-    fprintf(stderr, "lumipane-tests: %s\n%s", o.error.c_str(), kTestsUsage);
-    return kFailed;
-  }
-  return Run(o);
-}
-
 }  // namespace
 
 int main() {
   setvbuf(stdout, 0, _IONBF, 0);
-  UINT consoleOutput = GetConsoleOutputCP();
-  if (consoleOutput) SetConsoleOutputCP(CP_UTF8);
-  int code = ReadAndRun();
+  Utf8Console console;
+  int code = RunWithOptions(ReadTestsOptions, "lumipane-tests", kTestsUsage, kAllPassed, kFailed, Run);
   WaitForEnterInOwnConsole();
-  if (consoleOutput) SetConsoleOutputCP(consoleOutput);
   return code;
 }

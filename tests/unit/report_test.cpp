@@ -1,5 +1,7 @@
-// The six-line report, byte for byte, and the decision to publish it.
+// The six-line report, byte for byte, the decision to publish it, and the
+// reader that the atlas and the tests read it back with.
 #include "probe/report.h"
+#include "probe/report_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +44,6 @@ std::string Report(const ProbeSnapshot &s) {
   return text;
 }
 
-std::string Line(const std::string &report, int index) {
-  size_t begin = 0;
-  for (int i = 0; i < index; ++i) begin = report.find("\r\n", begin) + 2;
-  size_t end = report.find("\r\n", begin);
-  return report.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-}
-
 TEST(Report, TypicalSnapshotByteForByte) {
   EXPECT_EQ(Report(TypicalSnapshot()),
             " pt: 412,305    in: 1/-1    HTCLIENT /\r\n"
@@ -75,7 +70,7 @@ TEST(Report, ColourMarksCompareWithTheCaptureBltPixel) {
     s.crScreen = c.screen;
     s.crCaptureBlt = c.captureBlt;
     s.crTargetDc = c.targetDc;
-    EXPECT_EQ(Line(Report(s), 1), c.line);
+    EXPECT_EQ(ReportLine(Report(s), 1), c.line);
   }
 }
 
@@ -102,7 +97,7 @@ TEST(Report, HitTestNames) {
     s.hitDefault = c.hitDefault;
     s.hitTarget = c.hitTarget;
     s.hitTargetAnswered = c.answered;
-    EXPECT_EQ(Line(Report(s), 0), c.line) << c.hitDefault << " " << c.hitTarget;
+    EXPECT_EQ(ReportLine(Report(s), 0), c.line) << c.hitDefault << " " << c.hitTarget;
   }
 }
 
@@ -119,18 +114,18 @@ TEST(Report, EveryNameOfTheTableInCodeOrder) {
 TEST(Report, ControlIdShownInHexAndDecimal) {
   ProbeSnapshot s = TypicalSnapshot();
   s.controlId = 5002;
-  EXPECT_EQ(Line(Report(s), 3), " hw:  000200C4    id: 0000138A /5002    ptz: 3 /5");
+  EXPECT_EQ(ReportLine(Report(s), 3), " hw:  000200C4    id: 0000138A /5002    ptz: 3 /5");
   s.controlId = 0xFFFFFFFF;
   s.hwndTarget = 0xFFFFFFFF;
-  EXPECT_EQ(Line(Report(s), 3), " hw:  FFFFFFFF    id: FFFFFFFF /4294967295    ptz: 3 /5");
+  EXPECT_EQ(ReportLine(Report(s), 3), " hw:  FFFFFFFF    id: FFFFFFFF /4294967295    ptz: 3 /5");
 }
 
 TEST(Report, WindowTextWithLineBreaksContinuesTheLastLine) {
   ProbeSnapshot s = TypicalSnapshot();
   strcpy(s.windowText, "first\r\nsecond");
   std::string report = Report(s);
-  EXPECT_EQ(Line(report, 5), " \"first");
-  EXPECT_EQ(Line(report, 6), "second\"");
+  EXPECT_EQ(ReportLine(report, 5), " \"first");
+  EXPECT_EQ(ReportLine(report, 6), "second\"");
 }
 
 TEST(Report, WidestCaseFitsTheBuffer) {
@@ -199,3 +194,57 @@ TEST(PublishDecision, AnyByteCountsEvenWhereASortWouldNot) {
 }
 
 }  // namespace
+
+// What the writer wrote, the reader finds: each case is a snapshot of the
+// writer's and what the reader must make of its report.
+TEST(ReportReader, ReadsWhatTheWriterWrote) {
+  struct Case {
+    POINT cursor;
+    DWORD result;
+    DWORD target;
+    const char *text;
+    const char *resultRead;
+    const char *targetField;
+  } cases[] = {
+      {{412, 305}, 0x1A2B, 0x000200C4, "plain", "1A2B", " hw:  000200C4"},
+      {{-1200, -5}, 0, 0, "", "0", " hw:  00000000"},
+      {{0, 0}, 0xFFFFFFFF, 0xFFFFFFFF, "two\r\nlines", "FFFFFFFF", " hw:  FFFFFFFF"},
+  };
+  for (const Case &c : cases) {
+    ProbeSnapshot s = TypicalSnapshot();
+    s.ptCursor = c.cursor;
+    s.lastResult = c.result;
+    s.hwndTarget = c.target;
+    strcpy(s.windowText, c.text);
+    std::string report = Report(s);
+    SCOPED_TRACE(report);
+    EXPECT_TRUE(ReportShowsCursorAt(report, c.cursor.x, c.cursor.y));
+    EXPECT_FALSE(ReportShowsCursorAt(report, c.cursor.x, c.cursor.y + 1));
+    EXPECT_EQ(ReportedResult(report), c.resultRead);
+    EXPECT_EQ(TargetField(c.target), c.targetField);
+    EXPECT_TRUE(ReportNamesTarget(report, c.target));
+    EXPECT_FALSE(ReportNamesTarget(report, c.target ^ 0x10));
+  }
+}
+
+TEST(ReportReader, LinesPastTheEndAndBeforeAnyReport) {
+  std::string report = Report(TypicalSnapshot());
+  // A cursor whose figures begin the report's is not the report's.
+  EXPECT_FALSE(ReportShowsCursorAt(report, 41, 305));
+  EXPECT_FALSE(ReportShowsCursorAt(report, 412, 30));
+  EXPECT_EQ(ReportLine(report, 5), " \"Untitled - Notepad\"");
+  EXPECT_EQ(ReportLine(report, 6), "");
+  EXPECT_EQ(ReportLine("", 0), "");
+  // The panel's report box before its first tick holds nothing.
+  EXPECT_FALSE(ReportShowsCursorAt("", 0, 0));
+  EXPECT_EQ(ReportedResult(""), "");
+  EXPECT_FALSE(ReportNamesTarget("", 0));
+}
+
+// A handle of 64-bit Windows is read by its low 32 bits, as the writer,
+// given the target's handle as a DWORD, shows it.
+TEST(ReportReader, TargetFieldOfAWideHandleIsItsLow32Bits) {
+  EXPECT_EQ(TargetField(0x000200C4ul), " hw:  000200C4");
+  if (sizeof(unsigned long) == 8)
+    EXPECT_EQ(TargetField(static_cast<unsigned long>(0x12345678000200C4ull)), " hw:  000200C4");
+}

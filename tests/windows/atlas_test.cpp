@@ -9,8 +9,9 @@
 
 #include <string.h>
 
-#include "atlas/desktop.h"
 #include "atlas/display.h"
+#include "borrow/error_words.h"
+#include "borrow/utf8.h"
 #include "atlas/table.h"
 #include "tests/windows/files.h"
 
@@ -23,16 +24,6 @@ const char kQuickTargets[] =
 const size_t kMethodsInAtlas = 6;
 const size_t kQuickCells = 7 * kMethodsInAtlas;
 const char kAtlasCaptionStart[] = "LUMIPANE atlas";
-
-std::string ReadText(const std::string &path) {
-  std::string text;
-  if (FILE *file = fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    fclose(file);
-  }
-  return text;
-}
 
 // lumipane-atlas.exe started with arguments, its output kept in a file.
 class AtlasProcess {
@@ -55,7 +46,7 @@ class AtlasProcess {
   const ::testing::AssertionResult &started() const { return started_; }
   DWORD WaitForExit(DWORD timeoutMs) const { return process_.WaitForExit(timeoutMs); }
   void End() { process_.End(0, 0); }  // TerminateProcess: no chance to clean up
-  std::string Output() const { return ReadText(outputPath_); }
+  std::string Output() const { return ReadWholeFile(outputPath_); }
 
  private:
   std::string outputPath_;
@@ -75,7 +66,7 @@ std::string LaneFolder() {
 std::string RecordedTable() {
   if (!RunningOnWine() || UnderWineWindowManager()) return "";
   std::string path = ProjectFile("docs\\atlas\\wine" + std::to_string(WineMajorVersion()) + ".tsv");
-  return path.empty() ? "" : ReadText(path);
+  return path.empty() ? "" : ReadWholeFile(path);
 }
 
 const RecordedCell *Find(const std::vector<RecordedCell> &cells, const RecordedCell &cell) {
@@ -101,11 +92,11 @@ TEST(Atlas, EveryCellAsRecordedForThisSystem) {
   DWORD code = atlas.WaitForExit(600000);
   ASSERT_EQ(code, 0u) << atlas.Output();
 
-  std::string tsv = ReadText(folder + "\\atlas.tsv");
+  std::string tsv = ReadWholeFile(folder + "\\atlas.tsv");
   std::string system = RunningOnWine() ? "# Wine " + WineVersion() : "# Windows ";
   EXPECT_EQ(tsv.rfind(system, 0), 0u) << tsv.substr(0, 80);
-  EXPECT_NE(ReadText(folder + "\\atlas.md").find(system.substr(2)), std::string::npos);
-  std::string png = ReadText(folder + "\\atlas.png"), bmp = ReadText(folder + "\\atlas.bmp");
+  EXPECT_NE(ReadWholeFile(folder + "\\atlas.md").find(system.substr(2)), std::string::npos);
+  std::string png = ReadWholeFile(folder + "\\atlas.png"), bmp = ReadWholeFile(folder + "\\atlas.bmp");
   EXPECT_TRUE(png.rfind("\x89PNG", 0) == 0 || bmp.rfind("BM", 0) == 0)
       << "the atlas's picture is neither PNG nor BMP";
 
@@ -471,7 +462,7 @@ TEST(Atlas, ScenesOpenAboveTheUsersWindowsAndOneKeptCoveredIsNotMeasured) {
             std::string::npos)
       << atlas.Output();
 
-  std::string tsv = ReadText(folder + "\\atlas.tsv");
+  std::string tsv = ReadWholeFile(folder + "\\atlas.tsv");
   std::vector<RecordedCell> cells = ParseAtlasTsv(tsv), recorded = ParseAtlasTsv(RecordedTable());
   ASSERT_EQ(cells.size(), 2 * kMethodsInAtlas) << tsv;
   for (const RecordedCell &cell : cells) {
@@ -523,7 +514,7 @@ TEST(Atlas, MeasuresItsOwnNotepadBesideTheUsersOpenOne) {
   DWORD code = atlas.WaitForExit(300000);
   EXPECT_EQ(code, 0u) << atlas.Output();
   EXPECT_EQ(atlas.Output().find("not measured"), std::string::npos) << atlas.Output();
-  std::vector<RecordedCell> cells = ParseAtlasTsv(ReadText(folder + "\\atlas.tsv"));
+  std::vector<RecordedCell> cells = ParseAtlasTsv(ReadWholeFile(folder + "\\atlas.tsv"));
   EXPECT_EQ(cells.size(), kMethodsInAtlas);
 
   std::vector<HWND> left;
@@ -645,7 +636,7 @@ DWORD RunAtlasAt(const std::wstring &program, const std::string &arguments, DWOR
       code = atlas.WaitForExit(timeoutMs);
   }  // ended here where it still runs
   CloseHandle(file);
-  *output = ReadText(outputPath);
+  *output = ReadWholeFile(outputPath);
   DeleteFileA(outputPath.c_str());
   return code;
 }

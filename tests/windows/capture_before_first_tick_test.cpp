@@ -10,7 +10,6 @@ TEST(CaptureBeforeFirstTick, WindowZeroFailsQuietly) {
                  IDC_ALPHAPRINTWINDOW, IDC_SETLAYERED, IDC_PAINTDESKTOP_C, IDC_BITBLT})
     app.Command(id);
   ASSERT_TRUE(WaitUntil([&] { return !app.Report().empty(); }));
-  std::string line = SplitLines(app.Report())[2];
-  EXPECT_EQ(line.substr(0, line.find("    a:")), " rv: 0");
+  EXPECT_EQ(ReportedResult(app.Report()), "0");
   EXPECT_EQ(app.Close(), 0);
 }

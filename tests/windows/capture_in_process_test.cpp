@@ -54,7 +54,7 @@ TEST_F(CaptureInProcess, PrintWindowThroughTheTopLevelCropsToAChild) {
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(child, 10, 10)));
   app.Pin(true);
   app.Click(IDC_PRINTWINDOW_M);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   ClipboardPicture picture = ReadClipboard();
   COLORREF inside = picture.at(10, 10);
   EXPECT_EQ(picture.size.cx, 100);  // the child's size, cut from the top-level image
@@ -124,7 +124,7 @@ const PrintInterruption kInterruptions[] = {
 // clipboard, never a 1x1 one; a repaint draws the buffer as it is.
 TEST_F(CaptureInProcess, NoCaptureStartsInsideThePanelsPrint) {
   ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
-  ASSERT_EQ(app.ReportedResult(), " rv: 1");
+  ASSERT_EQ(app.ReportedResult(), "1");
   SIZE panel = WindowSize(app.panel());
   gPrint = PrintWatch();
   gPrint.app = &app;
@@ -183,7 +183,7 @@ TEST_F(CaptureInProcess, DestroyedTargetFailsQuietly) {
   for (int id : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT, IDC_UPDATELAYERED, IDC_ALPHAPRINTWINDOW,
                  IDC_PRINTWINDOW, IDC_PRINTWINDOW_M}) {
     app.Click(id);
-    EXPECT_EQ(app.ReportedResult(), " rv: 0") << id;
+    EXPECT_EQ(app.ReportedResult(), "0") << id;
   }
   EXPECT_TRUE(IsWindow(app.panel()));
   // The capture buffer of the live target is gone, and nothing took its place.

@@ -28,7 +28,7 @@ TEST_F(Capture, ScreenCopiesGoToThePanelAndTheClipboard) {
   for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT}) {
     PutTextOnClipboard("before");
     app.Click(method);
-    EXPECT_EQ(app.ReportedResult(), " rv: 1") << method;
+    EXPECT_EQ(app.ReportedResult(), "1") << method;
     ClipboardPicture picture = app.ReadCapture();
     ASSERT_TRUE(picture.present) << method;
     EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
@@ -88,7 +88,7 @@ TEST_F(Capture, UpdateLayeredWindowOfAnotherProcessLeavesTheClipboard) {
   PutTextOnClipboard("keep me");
   app.Click(IDC_UPDATELAYERED);
   EXPECT_EQ(ClipboardText(), "keep me");
-  if (WineDiffers(kUpdateLayeredAcrossProcesses)) EXPECT_EQ(app.ReportedResult(), " rv: 0");
+  if (WineDiffers(kUpdateLayeredAcrossProcesses)) EXPECT_EQ(app.ReportedResult(), "0");
   DestroyWindow(target);
 }
 
@@ -123,14 +123,14 @@ TEST_F(Capture, TargetTooLargeForABitmapLeavesTheClipboard) {
   for (int method : {IDC_BITBLT, IDC_WM_PRINT, IDC_PRINTWINDOW, IDC_ALPHAPRINTWINDOW}) {
     PutTextOnClipboard("keep me");
     app.Click(method);
-    EXPECT_EQ(app.ReportedResult(), " rv: 0") << method;
+    EXPECT_EQ(app.ReportedResult(), "0") << method;
     EXPECT_EQ(ClipboardText(), "keep me") << method;
   }
   // A capture that fits still works afterwards.
   SetWindowPos(target, 0, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Pump(100);
   app.Click(IDC_BITBLT);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   ClipboardPicture picture = app.ReadCapture();
   ASSERT_TRUE(picture.present);
   EXPECT_EQ(picture.size.cx, 200);
@@ -205,7 +205,7 @@ bool BitBltWhileTheClipboardIsHeld(const PanelProcess &app, DWORD holdMs) {
 TEST_F(Capture, ClipboardHeldForAMomentIsWaitedFor) {
   HWND target = app.PinnedTarget(TargetOptions());
   ASSERT_TRUE(BitBltWhileTheClipboardIsHeld(app, 150));
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   ClipboardPicture picture = app.ReadCapture();
   ASSERT_TRUE(picture.present);
   EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
@@ -218,12 +218,12 @@ TEST_F(Capture, ClipboardHeldForAMomentIsWaitedFor) {
 TEST_F(Capture, ClipboardHeldLongerLeavesItAndReportsTheFailure) {
   HWND target = app.PinnedTarget(TargetOptions());
   ASSERT_TRUE(BitBltWhileTheClipboardIsHeld(app, 4000));
-  EXPECT_EQ(app.ReportedResult(), " rv: 0");
+  EXPECT_EQ(app.ReportedResult(), "0");
   EXPECT_EQ(ClipboardText(), "keep me");
   EXPECT_FALSE(ReadClipboard().present);
   // Once the clipboard is free, a capture reaches it again.
   app.Click(IDC_BITBLT);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   EXPECT_TRUE(app.ReadCapture().present);
   DestroyWindow(target);
 }
@@ -233,9 +233,9 @@ TEST_F(Capture, PaintDesktopReportsItsResult) {
   for (int id : {IDC_PAINTDESKTOP_NC, IDC_PAINTDESKTOP_C}) {
     app.Click(IDC_COLORKEY);
     app.Click(IDC_COLORKEY);  // rv 0 from the colour-key box
-    ASSERT_EQ(app.ReportedResult(), " rv: 0");
+    ASSERT_EQ(app.ReportedResult(), "0");
     app.Click(id);
-    EXPECT_EQ(app.ReportedResult(), " rv: 1") << id;  // PaintDesktop's TRUE
+    EXPECT_EQ(app.ReportedResult(), "1") << id;  // PaintDesktop's TRUE
   }
   DestroyWindow(target);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "atlas/display.h"
+#include "borrow/unix_command.h"
 #include "tests/windows/harness.h"
 
 namespace hand {

@@ -7,20 +7,8 @@
 
 #include <algorithm>
 
-#include "atlas/desktop.h"
-
-bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    if (condition()) return true;
-    if (GetTickCount() - start > timeoutMs) return false;
-    Pump(20);
-  }
-}
-
-int WineMajorVersion() { return atoi(WineVersion().c_str()); }
-
-bool RunningOnWine() { return WineMajorVersion() != 0; }
+#include "borrow/kept_processes.h"
+#include "borrow/unix_command.h"
 
 std::string ClassOf(HWND window) {
   char name[256] = "";
@@ -37,13 +25,6 @@ std::vector<std::string> Split(const std::string &text, const char *delimiter) {
     if (end == std::string::npos) return pieces;
     begin = end + strlen(delimiter);
   }
-}
-
-std::vector<std::string> SplitLines(const std::string &text) { return Split(text, "\r\n"); }
-
-std::string LineOf(const std::string &report, size_t index) {
-  std::vector<std::string> lines = SplitLines(report);
-  return index < lines.size() ? lines[index] : "";
 }
 
 // ---------------------------------------------------------------------------
@@ -96,19 +77,7 @@ void EndEveryChildProcess() {
 
 ::testing::AssertionResult ChildProcess::Start(const char *path, const std::string &commandLine,
                                                HANDLE output) {
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  if (output) {
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = output;
-  }
-  // UTF-8 to the wide call, so that a path outside the ANSI code page starts.
-  std::wstring wide = Widen(commandLine);
-  std::vector<wchar_t> line(wide.begin(), wide.end());
-  line.push_back(L'\0');
-  std::wstring program = path ? Widen(path) : L"";
-  if (CreateProcessW(path ? program.c_str() : 0, line.data(), 0, 0, output != 0, 0, 0, 0, &startup,
-                     &info_)) {
+  if (StartProcess(path, commandLine, 0, output, &info_)) {
     Track(info_.hProcess, true);
     return ::testing::AssertionSuccess();
   }
@@ -144,18 +113,11 @@ PanelProcess::~PanelProcess() { process_.End(0, 0); }
   ::testing::AssertionResult started =
       process_.Start(path.c_str(), "\"" + path + "\"" + (arguments.empty() ? "" : " " + arguments));
   if (!started) return started << " after " << GetTickCount() - start << " ms";
-  std::string caption = std::to_string(pid()) + " - LUMIPANE";
   // Started under emulation, the 32-bit panel takes longer to appear.
-  WaitUntil([&] { return (panel_ = FindTopLevel(caption)) != 0; }, 60000);
-  // The first tick publishes the first report.
-  if (panel_ && WaitUntil([&] { return !Report().empty(); }, 10000))
-    return ::testing::AssertionSuccess();
-  DWORD code = WaitForExit(0);
-  return ::testing::AssertionFailure()
-         << (panel_ ? "the panel showed no report" : "no window captioned \"" + caption + "\"")
-         << " after " << GetTickCount() - start << " ms; the process "
-         << (code == STILL_ACTIVE ? std::string("is still running")
-                                  : "exited with code " + std::to_string(code));
+  std::string why;
+  panel_ = AwaitPanel(process_.info(), 60000, 10000, &why);
+  if (panel_) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << why;
 }
 
 DWORD PanelProcess::Close() {
@@ -163,34 +125,12 @@ DWORD PanelProcess::Close() {
   return WaitForExit(10000);
 }
 
-bool PanelDriver::Tick(DWORD timeoutMs) const {
-  // The tick's own message, as the timer sends it; handled at once unless a
-  // tick is under way, which then reads what the test did before its end.
-  // This thread's windows answer the tick's messages meanwhile.
-  DWORD_PTR ignored = 0;
-  return SendMessageTimeoutA(panel_, WM_TIMER, IDT_PROBE, 0, SMTO_NORMAL, timeoutMs, &ignored) != 0;
-}
-
-std::string PanelDriver::StableReport(DWORD stableMs, DWORD timeoutMs, const char *file,
+std::string TestedPanel::StableReport(DWORD stableMs, DWORD timeoutMs, const char *file,
                                       int line) const {
-  if (!Tick(timeoutMs))
-    ADD_FAILURE_AT(file, line) << "the panel did not take a tick within " << timeoutMs << " ms";
-  std::string last = Report();
-  DWORD since = GetTickCount(), start = since;
-  while (GetTickCount() - since < stableMs) {
-    if (GetTickCount() - start >= timeoutMs) {
-      ADD_FAILURE_AT(file, line) << "the report did not stay the same for " << stableMs
-                                 << " ms within " << timeoutMs << " ms; it shows:\n" << last;
-      break;
-    }
-    Pump(50);
-    std::string now = Report();
-    if (now != last) {
-      last = now;
-      since = GetTickCount();
-    }
-  }
-  return last;
+  std::string why;
+  std::string report = SettledReport(stableMs, timeoutMs, &why);
+  if (!why.empty()) ADD_FAILURE_AT(file, line) << why << "; it shows:\n" << report;
+  return report;
 }
 
 POINT AwayFromTheTargets(int away) {
@@ -211,56 +151,41 @@ std::string LayoutAt96DpiMissing() {
          std::to_string(dpi * 100 / 96) + " %";
 }
 
-POINT PanelDriver::FreePoint() const {
+POINT TestedPanel::FreePoint() const {
   RECT client;
   GetClientRect(panel_, &client);
   return ClientPointOnScreen(panel_, client.right - 6, client.bottom / 2);
 }
 
-void PanelDriver::Click(int id) const {
+void TestedPanel::Click(int id) const {
   // The button presses and releases itself and notifies the panel before
   // the send returns, as for a click of the mouse.
   SendMessageA(Control(id), BM_CLICK, 0, 0);
 }
 
-void PanelDriver::Command(int id) const {
-  SendMessageA(panel_, WM_COMMAND, id, reinterpret_cast<LPARAM>(Control(id)));
-}
-
-void PanelDriver::SetChecked(int id, bool checked) const {
-  SendMessageA(Control(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-::testing::AssertionResult PanelDriver::PointAt(POINT pt) const {
-  std::string shown = " pt: " + std::to_string(pt.x) + "," + std::to_string(pt.y) + " ";
-  if (WaitUntil([&] {
-        SetCursorPos(pt.x, pt.y);
-        return Report().rfind(shown, 0) == 0;
-      }, 10000))
-    return ::testing::AssertionSuccess();
+::testing::AssertionResult TestedPanel::PointAt(POINT pt) const {
+  if (PanelDriver::PointAt(pt, 10000)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the report did not show the cursor at " << pt.x << ","
                                        << pt.y << " within 10 s; its first line: "
-                                       << SplitLines(Report())[0];
+                                       << ::ReportLine(Report(), 0);
 }
 
-std::string PanelDriver::ReportLine(size_t index, const char *file, int line) const {
-  return LineOf(StableReport(400, 5000, file, line), index);
+std::string TestedPanel::ReportLine(size_t index, const char *file, int line) const {
+  return ::ReportLine(StableReport(400, 5000, file, line), index);
 }
 
-std::string PanelDriver::ReportedResult(const char *file, int line) const {
-  std::string text = ReportLine(2, file, line);
-  return text.substr(0, text.find("    a:"));
+std::string TestedPanel::ReportedResult(const char *file, int line) const {
+  return ::ReportedResult(StableReport(400, 5000, file, line));
 }
 
-HWND PanelDriver::PinnedTarget(const TargetOptions &options, const char *file, int line) const {
+HWND TestedPanel::PinnedTarget(const TargetOptions &options, const char *file, int line) const {
   HWND target = CreateTarget(options);
   ::testing::AssertionResult pointed = PointAt(ClientPointOnScreen(target, 40, 40));
   if (!pointed) ADD_FAILURE_AT(file, line) << "pinning a target: " << pointed.message();
   // Pinned only once the panel has taken it for its target: a pin made
   // while it still reported another window would pin that one.
-  std::string named = ReportedHandle(target);
-  if (!WaitUntil([&] { return LineOf(Report(), 3).rfind(named, 0) == 0; }))
-    ADD_FAILURE_AT(file, line) << "the panel did not take the new window " << named
+  if (!WaitUntil([&] { return NamesTarget(target); }))
+    ADD_FAILURE_AT(file, line) << "the panel did not take the new window " << ReportedHandle(target)
                                << " for its target; it reports:\n" << Report();
   StableReport(400, 5000, file, line);
   Pin(true);
@@ -269,7 +194,7 @@ HWND PanelDriver::PinnedTarget(const TargetOptions &options, const char *file, i
   return target;
 }
 
-::testing::AssertionResult PanelDriver::LayerItself(int call) const {
+::testing::AssertionResult TestedPanel::LayerItself(int call) const {
   ::testing::AssertionResult pointed = PointAt(FreePoint());
   if (!pointed) return pointed << " (pointing at the panel itself)";
   Pin(true);
@@ -278,11 +203,11 @@ HWND PanelDriver::PinnedTarget(const TargetOptions &options, const char *file, i
   return ::testing::AssertionSuccess();
 }
 
-void PanelDriver::Mouse(UINT message, int x, int y) const {
+void TestedPanel::Mouse(UINT message, int x, int y) const {
   SendMessageA(panel_, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
 }
 
-void PanelDriver::MoveTrackbar(int position) const {
+void TestedPanel::MoveTrackbar(int position) const {
   HWND bar = Control(IDC_ALPHA);
   SendMessageA(bar, TBM_SETPOS, TRUE, position);
   SendMessageA(panel_, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(bar));
@@ -475,7 +400,7 @@ int RunUnawareTarget() {
   return 0;
 }
 
-HWND FrameOf(const PanelProcess &app) {
+HWND RingOf(const PanelProcess &app) {
   return FindWindowA("#32770", (std::to_string(app.pid()) + " - FRAME").c_str());
 }
 
@@ -580,11 +505,18 @@ std::string ClipboardText() {
   return text;
 }
 
-std::string ReportedHandle(HWND window) {
-  char field[32];
-  snprintf(field, sizeof field, " hw:  %08lX",
-           static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)));
-  return field;
+namespace {
+
+unsigned long HandleValue(HWND window) {
+  return static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window));
+}
+
+}  // namespace
+
+std::string ReportedHandle(HWND window) { return TargetField(HandleValue(window)); }
+
+bool ReportNames(const std::string &report, HWND window) {
+  return ReportNamesTarget(report, HandleValue(window));
 }
 
 SIZE WindowSize(HWND w) {

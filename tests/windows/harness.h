@@ -12,37 +12,19 @@
 #include <vector>
 
 #include "atlas/display.h"
+#include "borrow/files.h"
+#include "borrow/panel_driver.h"
+#include "borrow/system.h"
+#include "borrow/waits.h"
+#include "borrow/window_text.h"
 #include "core/ids.h"
+#include "probe/report_reader.h"
 #include "tests/windows/wine_differences.h"
 
-// Pumps this thread's messages for ms milliseconds, so that the test's own
-// windows answer the panel's cross-process messages meanwhile (the atlas
-// program's own, which waits the same way).
-void Pump(DWORD ms);
-
-// Pumps until condition holds or timeoutMs passed; returns the condition.
-bool WaitUntil(const std::function<bool()> &condition, DWORD timeoutMs = 5000);
-
-bool RunningOnWine();
-
-// The Wine the test runs on, as it names itself ("10.0"); "" on Windows (the
-// atlas program's).
-std::string WineVersion();
-
-// The major version of the Wine the test runs on (8, 10, ...); 0 on Windows.
-// Where Wine differs from Windows, tests ask WineDiffers() instead.
-int WineMajorVersion();
-
-std::string TextOf(HWND window);  // WM_GETTEXT, with a time-out (the atlas program's)
-HWND FindTopLevel(const std::string &caption);  // by exact caption (the atlas program's)
 std::string ClassOf(HWND window);
 
 // The pieces of text between the delimiters.
 std::vector<std::string> Split(const std::string &text, const char *delimiter);
-// The report's six lines (a window text with line breaks adds lines).
-std::vector<std::string> SplitLines(const std::string &text);
-// One line of a report, "" past its end.
-std::string LineOf(const std::string &report, size_t index);
 
 struct ClipboardPicture;
 
@@ -59,24 +41,17 @@ struct TargetOptions {
   const char *className = 0;  // 0: the test's own class
 };
 
-// What both ways of running the panel share: its window, and the user's
-// ways of reading and driving it. A helper that waits and runs out of time
-// reports the failure at the line that called it, saying what it waited for.
-class PanelDriver {
+// What both ways of running the panel share: the shared driver, within
+// the tests' bounds, and the user's ways of reading and driving the panel.
+// A helper that waits and runs out of time reports the failure at the line
+// that called it, saying what it waited for.
+class TestedPanel : public PanelDriver {
  public:
-  HWND panel() const { return panel_; }
-  HWND Control(int id) const { return GetDlgItem(panel_, id); }
-  std::string Report() const { return TextOf(Control(IDC_REPORT)); }
-  // The report made after everything the test did so far: one tick is run
-  // at once, then the report must stay the same for stableMs. Without that
-  // tick a report that no tick has yet remade would pass for steady, as it
-  // does whenever the timer's next tick is further off than stableMs (the
-  // panel's ticks stretch under load).
+  // The report made after everything the test did so far (the driver's
+  // settled report), which must stay the same for stableMs.
   std::string StableReport(DWORD stableMs = 400, DWORD timeoutMs = 5000,
                            const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
-  // One tick run at once, by the timer's own message; false where the panel
-  // did not take it within timeoutMs.
-  bool Tick(DWORD timeoutMs = 5000) const;
+  bool Tick(DWORD timeoutMs = 5000) const { return PanelDriver::Tick(timeoutMs); }
   LRESULT Checked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0); }
   // A point of the free strip at the panel's right edge, clear of every
   // control: where the cursor makes the panel its own target.
@@ -86,23 +61,21 @@ class PanelDriver {
   void Click(int id) const;
   // WM_COMMAND from control id, as the control sends it, without the
   // control's own state changing first.
-  void Command(int id) const;
+  void Command(int id) const { PanelDriver::Command(id, INFINITE); }
   // A check box's state set as the program sets it, without a notification.
-  void SetChecked(int id, bool checked) const;
+  void SetChecked(int id, bool checked) const { PanelDriver::SetChecked(id, checked, INFINITE); }
   void Pin(bool pinned) const { SetChecked(IDC_HWND_FIXED, pinned); }
   // The trackbar moved to position, and the panel told of it.
   void MoveTrackbar(int position) const;
   // A mouse message over the panel's free client area, in client
   // coordinates, with the left button down except for WM_LBUTTONUP.
   void Mouse(UINT message, int x, int y) const;
-  // Moves the cursor and waits until the report shows it there. The cursor
-  // is set again while waiting: Wine may put it back where the X pointer
-  // was when a new window of the panel appears.
+  // Moves the cursor and waits until the report shows it there.
   ::testing::AssertionResult PointAt(POINT pt) const;
   // A line of the settled report, "" past its end.
   std::string ReportLine(size_t index, const char *file = __builtin_FILE(),
                          int line = __builtin_LINE()) const;
-  // The "rv" field of the settled report, as " rv: 1A2B".
+  // The "rv" field of the settled report: "1A2B" for " rv: 1A2B".
   std::string ReportedResult(const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
   // A new target window under the cursor, pinned, and the cursor moved away
   // from it, as when the user goes over to the panel.
@@ -111,9 +84,6 @@ class PanelDriver {
   // The panel pinned as its own target, given WS_EX_LAYERED and then the
   // layered call (IDC_SETLAYERED or IDC_UPDATELAYERED) by its own controls.
   ::testing::AssertionResult LayerItself(int call) const;
-
- protected:
-  HWND panel_ = 0;
 };
 
 // A program a test starts as a process of its own. However the test ends,
@@ -137,6 +107,7 @@ class ChildProcess {
   // then the process ended if it is still running.
   void End(HWND window, DWORD waitMs);
   DWORD pid() const { return info_.dwProcessId; }
+  const PROCESS_INFORMATION &info() const { return info_; }
 
  private:
   PROCESS_INFORMATION info_ = {};
@@ -147,7 +118,7 @@ class ChildProcess {
 void EndEveryChildProcess();
 
 // The real lumipane.exe, started next to this test program.
-class PanelProcess : public PanelDriver {
+class PanelProcess : public TestedPanel {
  public:
   ~PanelProcess();
   // Starts the program, with arguments if given, and waits for its panel and
@@ -212,8 +183,8 @@ COLORREF QuarterColour(POINT client, SIZE clientSize);
 const char *TestClass(const char *name, WNDPROC proc, UINT style = 0);
 const char *TargetClassName();
 
-// The panel process's highlight frame, found by its caption.
-HWND FrameOf(const PanelProcess &app);
+// The panel process's ring, found by its caption.
+HWND RingOf(const PanelProcess &app);
 
 // A rectangle grown by `by` on every side, as the ring outlines its target.
 RECT Inflated(RECT rc, int by);
@@ -283,18 +254,16 @@ struct Attributes {
 };
 Attributes LayeredAttributes(HWND window);
 
-// This test program's own path, and the path of a file beside it (name
-// may climb: "..\\..\\docs"); the atlas program's own helpers.
-std::string ThisProgram();
-std::string BesideThisProgram(const std::string &name);
 // A file of the project's own (name: "VERSION", "docs\\atlas\\wine8.tsv"):
 // the test program lies in build/<architecture>/ of a checkout, or in
 // <architecture>\ of the tests' download, which carries such files beside
 // its build folders. "" where neither has it.
 std::string ProjectFile(const std::string &name);
 
-// The report's handle field as line 4 shows it, " hw:  000200C4".
+// The report's handle field as line 4 shows it, " hw:  000200C4", and
+// whether a report names window as its target.
 std::string ReportedHandle(HWND window);
+bool ReportNames(const std::string &report, HWND window);
 
 // The clipboard's CF_BITMAP, read back in this process.
 struct ClipboardPicture : Picture {

@@ -6,7 +6,7 @@
 #include "tests/windows/object_count.h"
 #include "tests/windows/harness.h"
 
-class InProcessPanel : public PanelDriver {
+class InProcessPanel : public TestedPanel {
  public:
   ~InProcessPanel();
   // Starts the panel and waits for its first report; a failure says how far

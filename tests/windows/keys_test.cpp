@@ -25,10 +25,10 @@ TEST_F(Keys, F8PinsAndUnpins) {
   EXPECT_EQ(app.Checked(IDC_HWND_FIXED), BST_CHECKED);
   // Pinned: the report keeps naming the target away from it.
   ASSERT_TRUE(app.PointAt(AwayFromTheTargets(2)));
-  EXPECT_EQ(LineOf(app.StableReport(), 5), " \"LUMIPANE test target\"");
+  EXPECT_EQ(ReportLine(app.StableReport(), 5), " \"LUMIPANE test target\"");
   ASSERT_TRUE(PressSeen(VK_F8, [&] { return app.Checked(IDC_HWND_FIXED) == BST_UNCHECKED; }));
   ASSERT_TRUE(app.PointAt(AwayFromTheTargets(2)));
-  EXPECT_NE(LineOf(app.StableReport(), 5), " \"LUMIPANE test target\"");
+  EXPECT_NE(ReportLine(app.StableReport(), 5), " \"LUMIPANE test target\"");
   DestroyWindow(target);
 }
 

@@ -17,7 +17,7 @@ TEST_F(LayeringInProcess, UpdateLayeredWindowShowsNothing) {
   HWND target = app.PinnedTarget(o);
   PutTextOnClipboard("keep me");
   app.Click(IDC_UPDATELAYERED);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   EXPECT_FALSE(ReadClipboard().present);
   PaintedPanel painted(app, WM_PAINT);
   EXPECT_EQ(painted.at(340, 60), PaintedPanel::kMarker);  // no picture
@@ -28,9 +28,9 @@ TEST_F(LayeringInProcess, UpdateLayeredWindowShowsNothing) {
   // The mode is UpdateLayeredWindow: the trackbar re-applies it.
   app.Click(IDC_COLORKEY);
   app.Click(IDC_COLORKEY);
-  EXPECT_EQ(app.ReportedResult(), " rv: 0");
+  EXPECT_EQ(app.ReportedResult(), "0");
   app.MoveTrackbar(100);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   DestroyWindow(target);
 }
 
@@ -42,7 +42,7 @@ TEST_F(LayeringInProcess, UpdateLayeredWindowShowsNothing) {
 // repaint is awaited: the panel's thread paints when its queue is empty.
 TEST_F(LayeringInProcess, PanelProjectingItselfReprojectsOnResizeAndCaption) {
   ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
-  ASSERT_EQ(app.ReportedResult(), " rv: 1");
+  ASSERT_EQ(app.ReportedResult(), "1");
   const DWORD kNotProjected = 2;
   auto clearResult = [&] {
     Pump(300);

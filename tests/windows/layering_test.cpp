@@ -28,7 +28,7 @@ std::string LayeringOf(const PanelProcess &app) {
 TEST_F(Layering, SetLayeredNeedsTheLayeredStyle) {
   HWND target = app.PinnedTarget(TargetOptions());
   app.Click(IDC_SETLAYERED);
-  EXPECT_EQ(app.ReportedResult(), " rv: 0");
+  EXPECT_EQ(app.ReportedResult(), "0");
   app.MoveTrackbar(90);  // no mode: nothing is applied
   EXPECT_FALSE(LayeredAttributes(target).ok);
   DestroyWindow(target);
@@ -39,7 +39,7 @@ TEST_F(Layering, AlphaModeFollowsTheTrackbarColourKeyModeDoesNot) {
   o.exStyle = WS_EX_LAYERED;
   HWND target = app.PinnedTarget(o);
   app.Click(IDC_SETLAYERED);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   Attributes a = LayeredAttributes(target);
   ASSERT_TRUE(a.ok);
   EXPECT_EQ(a.alpha, 222);
@@ -53,7 +53,7 @@ TEST_F(Layering, AlphaModeFollowsTheTrackbarColourKeyModeDoesNot) {
   a = LayeredAttributes(target);
   EXPECT_EQ(a.flags, static_cast<DWORD>(LWA_COLORKEY));
   EXPECT_EQ(a.key, RGB(255, 255, 0));
-  EXPECT_EQ(app.ReportedResult(), " rv: 0");  // what the click returned
+  EXPECT_EQ(app.ReportedResult(), "0");  // what the click returned
   app.MoveTrackbar(40);          // colour-key mode: not re-applied
   EXPECT_EQ(LayeredAttributes(target).flags, static_cast<DWORD>(LWA_COLORKEY));
   EXPECT_NE(app.ReportLine(2).find("a:40"), std::string::npos);
@@ -67,7 +67,7 @@ TEST_F(Layering, AlphaPrintRestoresTheTopLevelWindow) {
   LONG ex = GetWindowLongA(target, GWL_EXSTYLE);
   app.Click(IDC_ALPHAPRINTWINDOW);
   EXPECT_EQ(GetWindowLongA(target, GWL_EXSTYLE), ex);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   ClipboardPicture picture = app.ReadCapture();
   EXPECT_TRUE(picture.present);
   EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
@@ -182,7 +182,7 @@ TEST_F(Layering, AlphaPrintLeavesAnUpdatedLayeredWindowAsItIs) {
   EXPECT_EQ(gChanges.frame, 0);
   EXPECT_EQ(GetWindowLongA(target, GWL_EXSTYLE), ex);
   EXPECT_FALSE(LayeredAttributes(target).ok);  // still a window of UpdateLayeredWindow
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   ClipboardPicture picture = app.ReadCapture();
   EXPECT_TRUE(picture.present);
   EXPECT_EQ(picture.size.cx, WindowSize(target).cx);
@@ -213,7 +213,7 @@ TEST_F(Layering, AlphaPrintOfTheLayeredPanelItselfKeepsItVisible) {
   ASSERT_TRUE(app.LayerItself(IDC_SETLAYERED));
   ASSERT_EQ(LayeredAttributes(app.panel()).alpha, 222);
   app.Click(IDC_ALPHAPRINTWINDOW);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   Attributes a = LayeredAttributes(app.panel());
   EXPECT_TRUE(a.ok);
   EXPECT_EQ(a.alpha, 222);
@@ -229,16 +229,16 @@ TEST_F(Layering, AlphaPrintOfTheLayeredPanelItselfKeepsItVisible) {
 // differs from itself) cannot be told from one the panel asked for.
 TEST_F(Layering, PanelAsItsOwnTargetStaysProjectedAcrossResizeAndCaption) {
   ASSERT_TRUE(app.LayerItself(IDC_UPDATELAYERED));
-  EXPECT_EQ(app.ReportedResult(), " rv: 1") << LayeringOf(app);
+  EXPECT_EQ(app.ReportedResult(), "1") << LayeringOf(app);
   RECT rw;
   GetWindowRect(app.panel(), &rw);
   LONG width = rw.right - rw.left + 40;
   SetWindowPos(app.panel(), 0, 0, 0, width, rw.bottom - rw.top, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1") << LayeringOf(app);
+  EXPECT_EQ(app.ReportedResult(), "1") << LayeringOf(app);
   EXPECT_EQ(WindowSize(app.panel()).cx, width);
   EXPECT_FALSE(LayeredAttributes(app.panel()).ok);  // still drawn by UpdateLayeredWindow
   SetWindowTextA(app.panel(), "renamed");
-  EXPECT_EQ(app.ReportedResult(), " rv: 1") << LayeringOf(app);
+  EXPECT_EQ(app.ReportedResult(), "1") << LayeringOf(app);
   EXPECT_EQ(TextOf(app.panel()), "renamed");
   EXPECT_EQ(WindowSize(app.panel()).cx, width);
 }

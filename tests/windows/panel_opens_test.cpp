@@ -180,7 +180,7 @@ TEST_F(PanelOpens, AboutBoxOpensFromTheSystemMenu) {
   HWND box = FindAboutBox(app.panel());
   ASSERT_TRUE(box);
   EXPECT_NE(GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
-  std::vector<std::string> lines = SplitLines(StaticTextOf(box));
+  std::vector<std::string> lines = Split(StaticTextOf(box), "\r\n");
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].rfind("Win32  API  demonstrator", 0), 0u) << lines[0];
   EXPECT_GT(lines[0].size(), strlen("Win32  API  demonstrator"));  // followed by the credit

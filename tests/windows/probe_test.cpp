@@ -165,7 +165,7 @@ bool OnlyOursAt(const PanelProcess &app, POINT pt) {
   if (!WaitUntil([&] { return OnlyOursAt(app, cursor); }, 5000))
     return ::testing::AssertionFailure() << "windows of other processes hold the cursor:"
                                          << WindowsHolding(cursor);
-  HWND frame = FrameOf(app);
+  HWND frame = RingOf(app);
   auto ringPlaced = [&] {
     RECT ring, around;
     GetWindowRect(window, &around);
@@ -211,7 +211,7 @@ TEST_F(Probe, ReportOverTheCaptionNamesBothHitTests) {
   std::string report;
   EXPECT_TRUE(ReportsAsComputed(app, target, &report));
   EXPECT_EQ(SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(onCaption.x, onCaption.y)), HTCAPTION);
-  EXPECT_NE(LineOf(report, 0).find("HTCAPTION"), std::string::npos) << report;
+  EXPECT_NE(ReportLine(report, 0).find("HTCAPTION"), std::string::npos) << report;
   DestroyWindow(target);
 }
 
@@ -228,7 +228,7 @@ TEST_F(Probe, ChildControlShowsItsIdentifier) {
   ASSERT_TRUE(app.PointAt(CentreOf(button)));
   std::string report;
   EXPECT_TRUE(ReportsAsComputed(app, button, &report));
-  EXPECT_NE(LineOf(report, 3).find("id: 000004D2 /1234"), std::string::npos) << report;
+  EXPECT_NE(ReportLine(report, 3).find("id: 000004D2 /1234"), std::string::npos) << report;
   DestroyWindow(parent);
 }
 
@@ -242,13 +242,13 @@ TEST_F(Probe, WindowRegionDecidesInside) {
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 30, 40)));
   std::string inside;
   EXPECT_TRUE(ReportsAsComputed(app, target, &inside));
-  EXPECT_EQ(LineOf(inside, 0).find(" pt: "), 0u);
-  EXPECT_NE(LineOf(inside, 0).find("in: 1/1"), std::string::npos) << inside;
+  EXPECT_EQ(ReportLine(inside, 0).find(" pt: "), 0u);
+  EXPECT_NE(ReportLine(inside, 0).find("in: 1/1"), std::string::npos) << inside;
 
   app.Pin(true);  // outside the region the window below would be found
   ASSERT_TRUE(app.PointAt(POINT{rw.right - 20, rw.bottom - 20}));
   std::string outside = app.StableReport();
-  EXPECT_NE(LineOf(outside, 0).find("in: 1/0"), std::string::npos) << outside;
+  EXPECT_NE(ReportLine(outside, 0).find("in: 1/0"), std::string::npos) << outside;
   DestroyWindow(target);
 }
 
@@ -256,12 +256,12 @@ TEST_F(Probe, PanelAsItsOwnTarget) {
   ASSERT_TRUE(app.PointAt(app.FreePoint()));
   std::string report = app.StableReport();
   std::string caption = std::to_string(app.pid()) + " - LUMIPANE";
-  EXPECT_EQ(LineOf(report, 0).substr(LineOf(report, 0).find("    H")), "    HTCLIENT /") << report;
-  EXPECT_EQ(LineOf(report, 4).rfind(" \"#32770\"      //  DcOrg: ", 0), 0u) << report;
-  EXPECT_EQ(LineOf(report, 5), " \"" + caption + "\"");
-  EXPECT_EQ(LineOf(report, 3).rfind(ReportedHandle(app.panel()), 0), 0u) << report;
+  EXPECT_EQ(ReportLine(report, 0).substr(ReportLine(report, 0).find("    H")), "    HTCLIENT /") << report;
+  EXPECT_EQ(ReportLine(report, 4).rfind(" \"#32770\"      //  DcOrg: ", 0), 0u) << report;
+  EXPECT_EQ(ReportLine(report, 5), " \"" + caption + "\"");
+  EXPECT_EQ(ReportLine(report, 3).rfind(ReportedHandle(app.panel()), 0), 0u) << report;
   POINT origin = ClientPointOnScreen(app.panel(), 0, 0);
-  EXPECT_NE(LineOf(report, 4).find("DcOrg: " + std::to_string(origin.x) + "," + std::to_string(origin.y)),
+  EXPECT_NE(ReportLine(report, 4).find("DcOrg: " + std::to_string(origin.x) + "," + std::to_string(origin.y)),
             std::string::npos) << report;
 }
 
@@ -278,7 +278,7 @@ TEST_F(Probe, ZOrderAgreesWithAnIndependentCount) {
   EXPECT_GE(census.count, 3u);  // at least both windows and the desktop's own
   char ptz[64];
   snprintf(ptz, sizeof ptz, "ptz: %u /%u", census.rank, census.count);
-  EXPECT_NE(LineOf(report, 3).find(ptz), std::string::npos) << report;
+  EXPECT_NE(ReportLine(report, 3).find(ptz), std::string::npos) << report;
   DestroyWindow(above);
   DestroyWindow(below);
 }
@@ -378,7 +378,7 @@ TEST_F(Probe, BusyTargetCostsAtMostTheTimeOuts) {
     if (now - lastChange > longestGap) longestGap = now - lastChange;
     lastChange = now;
     last = report;
-    if (LineOf(report, 0).find("/(no answer)") != std::string::npos) seen = report;
+    if (ReportLine(report, 0).find("/(no answer)") != std::string::npos) seen = report;
   }
   printf("longest time between reports while the target was busy: %lu ms\n", longestGap);
   // A tick waits 500 ms for the text and 200 ms for the hit test, no more:
@@ -387,8 +387,8 @@ TEST_F(Probe, BusyTargetCostsAtMostTheTimeOuts) {
   // machine they were seen past 950 ms.)
   EXPECT_LT(longestGap, 2000u);
   ASSERT_FALSE(seen.empty()) << "no report while the target was busy";
-  EXPECT_EQ(LineOf(seen, 4).rfind(std::string(" \"") + TargetClassName() + "\"", 0), 0u) << seen;
-  EXPECT_EQ(LineOf(seen, 5), " \"\"");  // the text did not come in time
+  EXPECT_EQ(ReportLine(seen, 4).rfind(std::string(" \"") + TargetClassName() + "\"", 0), 0u) << seen;
+  EXPECT_EQ(ReportLine(seen, 5), " \"\"");  // the text did not come in time
 }
 
 TEST_F(Probe, DestroyedPinnedTargetIsReportedWithoutACrash) {
@@ -400,12 +400,12 @@ TEST_F(Probe, DestroyedPinnedTargetIsReportedWithoutACrash) {
   for (int tick = 0; tick < 3; ++tick) EXPECT_TRUE(app.Tick());  // ticks on the pinned, gone window
   ASSERT_TRUE(IsWindow(app.panel()));
   std::string report = app.StableReport();
-  EXPECT_EQ(LineOf(report, 4).rfind(" \"\"      //  DcOrg:", 0), 0u) << report;  // no class left over
-  EXPECT_EQ(LineOf(report, 5), " \"\"");
-  EXPECT_NE(LineOf(report, 2).find("rtdif: [0,0,0,0]"), std::string::npos) << report;
+  EXPECT_EQ(ReportLine(report, 4).rfind(" \"\"      //  DcOrg:", 0), 0u) << report;  // no class left over
+  EXPECT_EQ(ReportLine(report, 5), " \"\"");
+  EXPECT_NE(ReportLine(report, 2).find("rtdif: [0,0,0,0]"), std::string::npos) << report;
   app.Pin(false);
   ASSERT_TRUE(app.PointAt(AwayFromTheTargets(2)));
-  EXPECT_EQ(LineOf(app.StableReport(), 4).rfind(" \"\"", 0), std::string::npos);  // follows again
+  EXPECT_EQ(ReportLine(app.StableReport(), 4).rfind(" \"\"", 0), std::string::npos);  // follows again
 }
 
 }  // namespace

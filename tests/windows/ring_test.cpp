@@ -15,7 +15,7 @@ TEST_F(Ring, OutlinesThePinnedTargetInTheChosenColour) {
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
   app.StableReport();
   app.Pin(true);
-  HWND frame = FrameOf(app);
+  HWND frame = RingOf(app);
   ASSERT_TRUE(frame);
   RECT rt;
   GetWindowRect(target, &rt);
@@ -64,7 +64,7 @@ TEST_F(Ring, HiddenFollowsAMovedTargetAndShowsInPlace) {
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
   app.StableReport();
   app.Pin(true);
-  HWND frame = FrameOf(app);
+  HWND frame = RingOf(app);
   SetWindowPos(target, 0, 150, 520, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   RECT rt, rf;
   GetWindowRect(target, &rt);
@@ -84,14 +84,14 @@ TEST_F(Ring, AsItsOwnTargetNeitherMovesNorGrows) {
   HWND target = CreateTarget();
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
   app.StableReport();
-  HWND frame = FrameOf(app);
+  HWND frame = RingOf(app);
   app.Command(IDC_FRAME_BLACK);
   RECT rf;
   GetWindowRect(frame, &rf);
   ASSERT_TRUE(app.PointAt(POINT{rf.left + 1, (rf.top + rf.bottom) / 2}));  // on the ring
   std::string report = app.StableReport();
-  ASSERT_EQ(LineOf(report, 3).rfind(ReportedHandle(frame), 0), 0u) << report;
-  EXPECT_NE(LineOf(report, 0).find("in: 1/1"), std::string::npos) << report;  // over the ring
+  ASSERT_EQ(ReportLine(report, 3).rfind(ReportedHandle(frame), 0), 0u) << report;
+  EXPECT_NE(ReportLine(report, 0).find("in: 1/1"), std::string::npos) << report;  // over the ring
   for (int i = 0; i < 5; ++i) {
     Pump(120);
     RECT now;
@@ -100,7 +100,7 @@ TEST_F(Ring, AsItsOwnTargetNeitherMovesNorGrows) {
   }
   app.Pin(true);
   ASSERT_TRUE(app.PointAt(POINT{(rf.left + rf.right) / 2, (rf.top + rf.bottom) / 2}));  // over the hole
-  EXPECT_NE(LineOf(app.StableReport(), 0).find("in: 1/0"), std::string::npos);
+  EXPECT_NE(ReportLine(app.StableReport(), 0).find("in: 1/0"), std::string::npos);
   DestroyWindow(target);
 }
 

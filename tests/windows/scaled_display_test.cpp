@@ -93,7 +93,7 @@ class ScaledDisplay : public ::testing::Test {
       MapWindowPoints(0, app.panel(), reinterpret_cast<POINT *>(&rc), 2);
       if (rc.right > layout.controlsEnd) layout.controlsEnd = rc.right;
     }
-    std::string colours = LineOf(app.Report(), 1);
+    std::string colours = ReportLine(app.Report(), 1);
     std::vector<long> picture = NumbersAfter(colours, "ptdc: ");
     ASSERT_EQ(picture.size(), 2u) << colours;
     layout.picture = {picture[0], picture[1]};
@@ -183,23 +183,23 @@ TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   POINT pt = ClientPointOnScreen(target.window, 40, 40);
   ASSERT_TRUE(app.PointAt(pt));  // the report's point is physical
   std::string report = app.StableReport();
-  EXPECT_NE(LineOf(report, 0).find("in: 1/-1"), std::string::npos) << report;
+  EXPECT_NE(ReportLine(report, 0).find("in: 1/-1"), std::string::npos) << report;
   POINT client = ClientPointOnScreen(target.window, 0, 0);
   RECT rc;
   GetClientRect(target.window, &rc);
   std::vector<long> expectedEdges = {client.x - physical.left, client.y - physical.top,
                                      client.x + rc.right - physical.right,
                                      client.y + rc.bottom - physical.bottom};
-  EXPECT_EQ(NumbersAfter(LineOf(report, 2), "rtdif: ["), expectedEdges) << report;
+  EXPECT_EQ(NumbersAfter(ReportLine(report, 2), "rtdif: ["), expectedEdges) << report;
   // The DC origin is the call's own answer: an unaware window draws at 96
   // dpi into a surface that the system scales, so its DC's origin is in
   // those 96-dpi coordinates.
   std::vector<long> dcOrigin = {client.x, client.y};
   if (scaled) dcOrigin = {MulDiv(client.x, 96, 144), MulDiv(client.y, 96, 144)};
-  EXPECT_EQ(NumbersAfter(LineOf(report, 4), "DcOrg: "), dcOrigin) << report;
+  EXPECT_EQ(NumbersAfter(ReportLine(report, 4), "DcOrg: "), dcOrigin) << report;
 
   app.Pin(true);
-  HWND frame = FrameOf(app);
+  HWND frame = RingOf(app);
   ASSERT_TRUE(frame);
   RECT ring;
   GetWindowRect(frame, &ring);
@@ -261,7 +261,7 @@ LONG OwnPixelUnder(LONG offset, LONG own, LONG physical) {
 
 // The report's third colour: the pixel read through the target's window DC.
 COLORREF TargetDcColour(const std::string &report) {
-  std::string line = LineOf(report, 1);
+  std::string line = ReportLine(report, 1);
   unsigned long screen = 0, blt = 0, dc = 0;
   if (sscanf(line.c_str(), " rgb: %8lX%*c%8lX%*c%8lX", &screen, &blt, &dc) != 3) return CLR_INVALID;
   return static_cast<COLORREF>(dc);
@@ -339,7 +339,7 @@ TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
         readElsewhere += expected != underCursor;
       }
       EXPECT_EQ(TargetDcColour(report), expected) << p.fx << "," << p.fy << "\n" << report;
-      EXPECT_NE(LineOf(report, 4).find("RtVis: 1"), std::string::npos) << report;
+      EXPECT_NE(ReportLine(report, 4).find("RtVis: 1"), std::string::npos) << report;
     }
     if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no point tells the two ways of reading apart";
     EXPECT_EQ(app.Close(), 0u);
@@ -414,7 +414,7 @@ TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
 // The hit-test name the report gives for the target's own answer: after
 // the " /", or the default one where the two agree.
 std::string TargetsHitTest(const std::string &report) {
-  std::string line = LineOf(report, 0);
+  std::string line = ReportLine(report, 0);
   size_t slash = line.find(" /");
   if (slash == std::string::npos) return "";
   size_t end = line.find_first_of(" \r\n", slash + 2);
@@ -463,9 +463,9 @@ TEST_F(ScaledDisplay, UnawareTargetsHitTestAndRegionAreAskedInItsOwnSpace) {
     }));
     ASSERT_TRUE(app.PointAt(POINT{rcWindow.left + (rcWindow.right - rcWindow.left) * 2 / 5, client.y + 20}));
     report = app.StableReport();
-    bool named = LineOf(report, 3).rfind(ReportedHandle(target), 0) == 0;
+    bool named = ReportLine(report, 3).rfind(ReportedHandle(target), 0) == 0;
     EXPECT_EQ(named, mapped) << report;
-    if (named) EXPECT_NE(LineOf(report, 0).find("in: 1/1"), std::string::npos) << report;
+    if (named) EXPECT_NE(ReportLine(report, 0).find("in: 1/1"), std::string::npos) << report;
     EXPECT_EQ(app.Close(), 0u);
   }
 }

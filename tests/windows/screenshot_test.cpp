@@ -27,7 +27,7 @@ TEST_F(Screenshot, PanelInspectingATestWindow) {
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 150, 120)));
   std::string report = app.StableReport();
   EXPECT_NE(report.find("\"A window under inspection\""), std::string::npos) << report;
-  HWND frame = FrameOf(app);
+  HWND frame = RingOf(app);
   EXPECT_TRUE(IsWindowVisible(frame));
   if (getenv("LUMIPANE_SCREENSHOT")) {
     printf("SCENE READY\n");

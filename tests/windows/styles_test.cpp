@@ -14,7 +14,7 @@ LONG ExStyle(HWND w) { return GetWindowLongA(w, GWL_EXSTYLE); }
 
 std::string Rv(DWORD value) {
   char text[32];
-  snprintf(text, sizeof text, " rv: %lX", static_cast<unsigned long>(value));
+  snprintf(text, sizeof text, "%lX", static_cast<unsigned long>(value));
   return text;
 }
 
@@ -162,7 +162,7 @@ TEST_F(Styles, UncheckingLayeredStopsTheTrackbarReapplying) {
   COLORREF key = 0;
   DWORD flags = 0;
   EXPECT_FALSE(GetLayeredWindowAttributes(target, &key, &alpha, &flags));
-  EXPECT_NE(SplitLines(app.StableReport())[2].find("a:150"), std::string::npos);
+  EXPECT_NE(ReportLine(app.StableReport(), 2).find("a:150"), std::string::npos);
   DestroyWindow(target);
 }
 

@@ -27,8 +27,7 @@ class Walks : public PanelTest {
   // The pointer moved by hand, and the report showing it there.
   ::testing::AssertionResult WalkTo(POINT pt) const {
     if (!hand::MoveTo(pt)) return ::testing::AssertionFailure() << "the pointer was not moved";
-    std::string shown = " pt: " + std::to_string(pt.x) + "," + std::to_string(pt.y) + " ";
-    if (WaitUntil([&] { return app.Report().rfind(shown, 0) == 0; }, 10000))
+    if (WaitUntil([&] { return ReportShowsCursorAt(app.Report(), pt.x, pt.y); }, 10000))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the report did not show the pointer at " << pt.x
                                          << "," << pt.y << "; it shows:\n" << app.Report();
@@ -37,8 +36,7 @@ class Walks : public PanelTest {
   // Whether the settled report names window as the target.
   ::testing::AssertionResult Names(HWND window) const {
     std::string report = app.StableReport();
-    if (LineOf(report, 3).rfind(ReportedHandle(window), 0) == 0)
-      return ::testing::AssertionSuccess();
+    if (ReportNames(report, window)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the report names another window than "
                                          << ReportedHandle(window) << ":\n" << report;
   }
@@ -77,7 +75,7 @@ class Walks : public PanelTest {
     std::string report = app.StableReport(400, 8000);  // after the window answers again
     if (app.Checked(IDC_HWND_FIXED) != BST_CHECKED)
       return ::testing::AssertionFailure() << "the pin came off again after F8 was let go";
-    if (LineOf(report, 3).rfind(ReportedHandle(window), 0) != 0)
+    if (!ReportNames(report, window))
       return ::testing::AssertionFailure() << "another window was pinned:\n" << report;
     return ::testing::AssertionSuccess();
   }
@@ -125,7 +123,7 @@ TEST_F(Walks, TheRingFollowsTheCursorAndNeverHidesTheWindowUnderIt) {
   WalkWindows windows;
   ASSERT_TRUE(windows.StartRow());
   ClickControl(IDC_FRAME_BLACK);  // the ring on, nothing pinned
-  HWND frame = FrameOf(app);
+  HWND frame = RingOf(app);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(frame) != FALSE; }));
   struct Stop {
     HWND window;
@@ -148,7 +146,7 @@ TEST_F(Walks, TheRingFollowsTheCursorAndNeverHidesTheWindowUnderIt) {
   RECT ring = RectOf(frame);
   ASSERT_TRUE(WalkTo(TopEdgeOf(ring)));
   EXPECT_TRUE(Names(frame));
-  EXPECT_NE(LineOf(app.StableReport(), 0).find("in: 1/1"), std::string::npos);
+  EXPECT_NE(ReportLine(app.StableReport(), 0).find("in: 1/1"), std::string::npos);
   RECT now = RectOf(frame);
   EXPECT_TRUE(EqualRect(&now, &ring));
 }
@@ -177,7 +175,7 @@ TEST_F(Walks, ThePanelStaysOnTopOfANewWindowAndOfAWindowShownOverIt) {
 // the clipboard, as far as the panel's client area shows it.
 void ExpectShownAsOnClipboard(const PanelProcess &app, const ClipboardPicture &clip, int id) {
   POINT origin = ClientPointOnScreen(app.panel(), 0, 0);
-  std::string ptdc = LineOf(app.StableReport(), 1);
+  std::string ptdc = ReportLine(app.StableReport(), 1);
   int x = 0, y = 0;
   ASSERT_EQ(sscanf(ptdc.c_str() + ptdc.find("ptdc: ") + 6, "%d,%d", &x, &y), 2) << ptdc;
   RECT client;
@@ -244,12 +242,12 @@ TEST_F(Walks, PinWithF8CaptureByEveryButtonAndPanThePicture) {
   }
   // The first capture again, dragged up and to the left by hand.
   ClickControl(IDC_BITBLT);
-  std::string before = LineOf(app.StableReport(), 1);
+  std::string before = ReportLine(app.StableReport(), 1);
   int x = 0, y = 0;
   ASSERT_EQ(sscanf(before.c_str() + before.find("ptdc: ") + 6, "%d,%d", &x, &y), 2);
   POINT grab = ClientPointOnScreen(app.panel(), x + 40, y + 40);
   ASSERT_TRUE(hand::Drag(grab, POINT{grab.x - 30, grab.y - 20}));
-  std::string after = LineOf(app.StableReport(), 1);
+  std::string after = ReportLine(app.StableReport(), 1);
   EXPECT_NE(after.find("ptdc: " + std::to_string(x - 30) + "," + std::to_string(y - 20)),
             std::string::npos) << after;
   ExpectShownAsOnClipboard(app, app.ReadCapture(), IDC_BITBLT);
@@ -304,7 +302,7 @@ TEST_F(Walks, LayerAnotherProcesssWindowByTheTrackbarF9AndTheColourKeyBox) {
   // UpdateLayeredWindow after SetLayeredWindowAttributes is refused, on
   // Windows as under Wine.
   ClickControl(IDC_UPDATELAYERED);
-  EXPECT_EQ(app.ReportedResult(), " rv: 0");
+  EXPECT_EQ(app.ReportedResult(), "0");
   // The style cleared: the window comes back whole.
   ClickControl(IDC_WS_EX_LAYERED);
   EXPECT_EQ(GetWindowLongPtrA(target, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
@@ -328,7 +326,7 @@ TEST_F(Walks, ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow) {
   ClickControl(IDC_WS_EX_LAYERED);
   ClickControl(IDC_COLORKEY);
   ClickControl(IDC_SETLAYERED);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(free) != yellow; }, 3000));
   hand::Snapshot("colour-key");
   ClickControl(IDC_WS_EX_LAYERED);  // the style off, then on again: no attributes
@@ -337,7 +335,7 @@ TEST_F(Walks, ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow) {
   ClickControl(IDC_COLORKEY);
   ClickControl(IDC_WS_EX_LAYERED);
   ClickControl(IDC_UPDATELAYERED);
-  EXPECT_EQ(app.ReportedResult(), " rv: 1");
+  EXPECT_EQ(app.ReportedResult(), "1");
   EXPECT_FALSE(LayeredAttributes(app.panel()).ok);  // no attributes: UpdateLayeredWindow's mode
   hand::Snapshot("projected");
   // The projection shows the panel's picture at alpha 222: its background

@@ -1,8 +1,8 @@
-#include "atlas/taken.h"
+#include "borrow/given_back.h"
 
 #include <stdio.h>
 
-#include "atlas/watch.h"
+#include "borrow/watch.h"
 
 TakenDesktop TakeDesktop() {
   TakenDesktop t;

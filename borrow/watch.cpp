@@ -1,10 +1,23 @@
-#include "atlas/watch.h"
+#include "borrow/watch.h"
 
 #include <atomic>
 
-#include "atlas/waits.h"
 
 namespace {
+
+// The hooks' thread to set its hooks, or to end once asked: both take
+// moments. A bound, so that a thread the system never ran cannot hold the
+// program.
+const DWORD kHooksThreadMs = 5000;
+
+// The time the system leaves a program that does not answer, where the
+// system does not say (SPI_GETHUNGAPPTIMEOUT): Windows' own default. Closing
+// the console ends the program once this has passed.
+const DWORD kHungAppDefaultMs = 5000;
+// How much before that time the console's handler stops waiting for
+// everything to be put back, so that it returns before the system ends the
+// program; where that time is no more than twice this, it waits half of it.
+const DWORD kConsoleCloseMarginMs = 500;
 
 // The program's recent placements of the cursor. Some systems echo a
 // placement back as a move of the mouse, and Wine's echo may arrive after
@@ -24,8 +37,7 @@ long long PlaceKey(POINT pt) {
 // antivirus examines first, say); the console handler runs on a thread of
 // its own too.
 struct Watch {
-  StopOn on = StopOn::kEscOrHand;
-  HANDLE testsEsc = 0;
+  WatchPolicy policy = {false, 0};
   HHOOK keyboard = 0, mouse = 0;
   std::atomic<const char *> why{""};
   std::atomic<long long> placed[kPlacesKept] = {};
@@ -48,20 +60,12 @@ void RememberPlace(POINT pt) {
   watch.nextPlace = (watch.nextPlace + 1) % kPlacesKept;
 }
 
-// An Esc that the tests' download lets through to the windows: one a test
-// gave.
-bool TestsOwnEsc(const KBDLLHOOKSTRUCT *key, WPARAM wParam) {
-  if (watch.on != StopOn::kUsersEsc) return false;
-  if (key->flags & LLKHF_INJECTED) return true;
-  bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
-  return !down || (watch.testsEsc && WaitForSingleObject(watch.testsEsc, 0) == WAIT_OBJECT_0);
-}
-
 // The hooks set earlier see the Esc too before it is kept from the windows:
 // a run of the atlas inside the tests' download stops both.
 LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
   const KBDLLHOOKSTRUCT *key = reinterpret_cast<const KBDLLHOOKSTRUCT *>(lParam);
-  if (code != HC_ACTION || key->vkCode != VK_ESCAPE || TestsOwnEsc(key, wParam))
+  if (code != HC_ACTION || key->vkCode != VK_ESCAPE ||
+      (watch.policy.escLetThrough && watch.policy.escLetThrough(key, wParam)))
     return CallNextHookEx(watch.keyboard, code, wParam, lParam);
   if (wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN) watch.why = "Esc was pressed";
   CallNextHookEx(watch.keyboard, code, wParam, lParam);
@@ -85,8 +89,8 @@ DWORD WINAPI ServeHooks(void *) {
   PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE);  // the queue that WM_QUIT is posted to
   HINSTANCE self = GetModuleHandleA(0);
   watch.keyboard = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, self, 0);
-  if (watch.on == StopOn::kEscOrHand) watch.mouse = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, self, 0);
-  bool set = watch.keyboard && (watch.mouse || watch.on != StopOn::kEscOrHand);
+  if (watch.policy.handStops) watch.mouse = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, self, 0);
+  bool set = watch.keyboard && (watch.mouse || !watch.policy.handStops);
   SetEvent(watch.hooksOn);
   while (set && GetMessageA(&msg, 0, 0, 0) > 0) DispatchMessageA(&msg);
   if (watch.mouse) UnhookWindowsHookEx(watch.mouse);
@@ -115,9 +119,8 @@ BOOL WINAPI ConsoleHandler(DWORD event) {
 
 }  // namespace
 
-bool StartWatch(StopOn on, HANDLE testsEsc) {
-  watch.on = on;
-  watch.testsEsc = testsEsc;
+bool StartWatch(const WatchPolicy &policy) {
+  watch.policy = policy;
   POINT start;
   GetCursorPos(&start);
   RememberPlace(start);
@@ -131,7 +134,7 @@ bool StartWatch(StopOn on, HANDLE testsEsc) {
     HANDLE either[2] = {watch.hooksOn, watch.hooksThread};
     WaitForMultipleObjects(2, either, FALSE, kHooksThreadMs);
   }
-  if (watch.keyboard && (watch.mouse || on != StopOn::kEscOrHand) && watch.finished) return true;
+  if (watch.keyboard && (watch.mouse || !policy.handStops) && watch.finished) return true;
   EndWatch();
   EndConsoleWatch();
   return false;

@@ -1,5 +1,5 @@
-// The processes the atlas starts (the panel, the scenes, notepad), tied to
-// it by a job object so that they end with it.
+// The processes a program starts: started from a UTF-8 command line, and
+// kept, tied to the program by a job object so that they end with it.
 #pragma once
 
 #define WIN32_LEAN_AND_MEAN
@@ -11,10 +11,18 @@
 // with it, however it ends: killed, crashed, or its console closed. Where
 // the program runs in a job that takes no other (before Windows 8), a
 // process stays untied, and is counted.
-// With theirChildren, what they start in turn is kept too (the tests'
-// download, whose suites start the panel); without, it stays out (the
-// atlas, whose notepad may hand over to a process of the user's).
-bool StartKeepingProcesses(bool theirChildren = false);
+// Whether what they start in turn is kept too: so for the tests' download,
+// whose suites start the panel; not for the atlas, whose notepad may hand
+// over to a process of the user's.
+enum class TheirChildren { kKept, kLeftOut };
+bool StartKeepingProcesses(TheirChildren theirs);
+// Starts commandLine (UTF-8, so that a path outside the ANSI code page
+// starts), the program path names or else the one it names first, with
+// flags for CreateProcess and output, an inheritable file handle where
+// given, as its standard output and error; false, GetLastError saying why,
+// where it could not be started.
+bool StartProcess(const char *path, const std::string &commandLine, DWORD flags, HANDLE output,
+                  PROCESS_INFORMATION *process);
 // Starts commandLine, the program it names first, without a console and
 // without this program's handles (but output, an inheritable file handle
 // where given, as its standard output and error), and keeps it so; false,

@@ -3,7 +3,7 @@
 // what goes back with which marks.
 #include <gtest/gtest.h>
 
-#include "atlas/clipboard_rules.h"
+#include "borrow/clipboard_rules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // How the atlas names a system error.
 #include <gtest/gtest.h>
 
-#include "atlas/errors.h"
+#include "borrow/error_words.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "atlas/clipboard_rules.h"
+#include "borrow/clipboard_rules.h"
 
 #include <strings.h>
 

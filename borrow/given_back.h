@@ -6,7 +6,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include "atlas/clipboard.h"
+#include "borrow/clipboard.h"
 
 struct TakenDesktop {
   POINT cursor = {0, 0};

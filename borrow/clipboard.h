@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "atlas/clipboard_rules.h"
+#include "borrow/clipboard_rules.h"
 
 // The clipboard's contents, every format that can be copied, up to the
 // keeping bound: memory formats byte for byte, bitmaps and enhanced

@@ -1,11 +1,14 @@
-#include "atlas/clipboard.h"
+#include "borrow/clipboard.h"
 
 #include <string.h>
 
-#include "atlas/desktop.h"
-#include "atlas/waits.h"
+#include "borrow/waits.h"
 
 namespace {
+
+// The pumping between two tries to open the clipboard while another program
+// holds it; twenty tries, a second in all.
+const DWORD kClipboardRetryMs = 50;
 
 HANDLE CopyMemoryHandle(HANDLE source) {
   SIZE_T size = GlobalSize(source);

@@ -1,4 +1,4 @@
-#include "atlas/errors.h"
+#include "borrow/error_words.h"
 
 std::string ErrorText(const std::string &message, unsigned long error) {
   // The system's words on one line: its line breaks become spaces.
