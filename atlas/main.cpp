@@ -129,7 +129,7 @@ bool UserAgrees(size_t cells, int seconds) {
          "While it runs it moves the mouse cursor, clicks the panel's buttons, opens and\n"
          "closes windows of its own and notepad, and uses the clipboard. At the end it\n"
          "puts back the cursor. Leave the mouse and the keyboard alone meanwhile: Esc,\n"
-         "or moving the mouse, stops the run.\n"
+         "Ctrl+C, or moving or clicking the mouse, stops the run.\n"
          "%s"
          "Press Enter to start, Esc to cancel.\n",
          static_cast<unsigned>(cells), seconds, ClipboardNotice(cells).c_str());

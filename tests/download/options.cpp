@@ -25,8 +25,10 @@ const char kTestsUsage[] =
     "usage: lumipane-tests [--yes] [--atlas|--no-atlas] [--builds=i686,x86_64] [--gtest_filter=PATTERN]\n"
     "  --yes            start without asking (and without the atlas unless --atlas)\n"
     "  --atlas          make the atlas too, after the suites\n"
+    "  --no-atlas       make no atlas, and do not ask about it\n"
     "  --builds=...     only these builds\n"
-    "  --gtest_filter=  only the tests the pattern names\n";
+    "  --gtest_filter=  only the tests the pattern names\n"
+    "  --help           this text\n";
 
 TestsOptions ReadTestsOptions(const std::vector<std::string> &args) {
   TestsOptions o;

@@ -4,7 +4,7 @@
 # 3 s must end its test program within seconds with the limit's exit code,
 # name the test, and leave none of the processes it started (the atlas,
 # its panel and scenes) running.
-#   tests/scripts/test_limit_check.sh WINE_E2E_EXE
+#   tests/scripts/test_limit_check.sh E2E_TESTS_EXE
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/lib.sh"

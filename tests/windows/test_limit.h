@@ -1,4 +1,4 @@
-// Each test of a Wine test program runs under a time limit of its own. A
+// Each test of the test programs runs under a time limit of its own. A
 // test that hangs (a call that never returns, a wait on a window that never
 // comes) is ended past it: it is named in the output and in the results
 // file, the processes it started are ended, and so is the test program, so
