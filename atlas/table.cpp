@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include "borrow/text.h"
+
 namespace {
 
 const char kColumnNames[] =
@@ -62,14 +64,7 @@ std::string TsvLine(const AtlasCell &cell) {
 }
 
 // Text for a Markdown table's cell: a "|" would end the cell.
-std::string Escaped(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '|') out += '\\';
-    out += c;
-  }
-  return out;
-}
+std::string Escaped(const std::string &text) { return MarkedBefore(text, '|', '\\'); }
 
 // "**blank** 0% (000000)<br>rv 0 · 300x220 · 6.0 ms", then "<br>visible
 // frame 286x213" where only that was compared; or "not measured: <why>".

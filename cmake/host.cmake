@@ -41,6 +41,7 @@ add_executable(unit_tests
   tests/unit/sheet_layout_test.cpp
   tests/unit/atlas_options_test.cpp
   tests/unit/error_words_test.cpp
+  tests/unit/text_test.cpp
   tests/unit/clipboard_rules_test.cpp
   tests/unit/tests_download_test.cpp
   ${BORROW_PORTABLE_SOURCES}

@@ -23,6 +23,7 @@
 #include "borrow/given_back.h"
 #include "borrow/kept_processes.h"
 #include "borrow/system.h"
+#include "borrow/text.h"
 #include "borrow/utf8.h"
 #include "borrow/watch.h"
 #include "tests/download/options.h"
@@ -374,15 +375,6 @@ bool UserAgrees(const std::vector<std::string> &builds, int tests, TestsOptions 
 
 // --- The run
 
-std::string CrLf(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 std::vector<KnownDifference> KnownDifferences() {
   std::vector<KnownDifference> known;
   for (const WineDifferenceEntry &entry : kWineDifferences) known.push_back({entry.name, entry.what});
@@ -482,7 +474,10 @@ void LeaveOutWhatIsPrivate(const std::vector<PrivateText> &privates, std::vector
 int Report(const SystemFacts &facts, const std::vector<BuildResults> &builds, const std::string &atlas,
            const std::string &stopped) {
   std::string report = TestsReport(facts, builds, KnownDifferences(), atlas, stopped);
-  std::string path = WriteReport(ReportName(facts.system, facts.date), CrLf(report));
+  // A Windows text file: Notepad before Windows 10 1809 shows no other
+  // line end.
+  std::string path =
+      WriteReport(ReportName(facts.system, facts.date), MarkedBefore(report, '\n', '\r'));
   if (path.empty()) return Fail("could not write the report beside the program or in Documents");
   size_t totals = report.find("\nResults\n");
   printf("%s", report.substr(totals + 1, report.find("\n\n", totals + 1) - totals).c_str());
