@@ -43,6 +43,7 @@ add_executable(unit_tests
   tests/unit/atlas_errors_test.cpp
   tests/unit/atlas_clipboard_test.cpp
   tests/unit/tests_download_test.cpp
+  tests/unit/wine_difference_order_test.cpp
   ${ATLAS_PORTABLE_SOURCES}
   ${TESTS_DOWNLOAD_PORTABLE_SOURCES}
 )

@@ -42,6 +42,17 @@ struct WineDifferenceEntry {
 };
 extern const WineDifferenceEntry kWineDifferences[kWineDifferenceCount];
 
+// The first position in a table whose entry's id is not that position, or
+// count where every entry stands at its own: the tests'
+// results and the download's report name an entry by its position, so a row
+// out of order would be given to another difference. The table is held to
+// it at compile time (wine_difference_table.cpp).
+constexpr int FirstEntryOutOfPlace(const WineDifferenceEntry *table, int count) {
+  int position = 0;
+  while (position < count && table[position].id == position) ++position;
+  return position;
+}
+
 // Whether the entry holds on the running system: a Wine of one of the
 // versions it was measured on, and for the entries of Wine's default mode,
 // that mode (LUMIPANE_WINE_MODE=wm, which the lanes set). When it does, the mark is printed, once per
