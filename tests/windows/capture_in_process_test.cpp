@@ -59,11 +59,7 @@ TEST_F(CaptureInProcess, PrintWindowThroughTheTopLevelCropsToAChild) {
   COLORREF inside = picture.at(10, 10);
   EXPECT_EQ(picture.size.cx, 100);  // the child's size, cut from the top-level image
   EXPECT_EQ(picture.size.cy, 60);
-  if (WineDiffers(kPrintedWithoutChildren)) {
-    EXPECT_EQ(inside, parentOptions.colour);
-  } else {
-    EXPECT_EQ(inside, childOptions.colour);
-  }
+  EXPECT_EQ(inside, WineOrWindows(kPrintedWithoutChildren, parentOptions.colour, childOptions.colour));
   DestroyWindow(parent);
 }
 

@@ -65,8 +65,9 @@ TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
   HWND target = app.PinnedTarget(o);
   POINT client = ClientOffset(target);
   for (int method : {IDC_WM_PRINT, IDC_PRINTWINDOW, IDC_PRINTWINDOW_M}) {
-    bool painted = method != IDC_WM_PRINT && !WineDiffers(kPrintAcrossProcesses);
-    COLORREF printed = painted ? o.colour : RGB(0, 0, 0);
+    COLORREF printed = method == IDC_WM_PRINT
+                           ? RGB(0, 0, 0)
+                           : WineOrWindows(kPrintAcrossProcesses, RGB(0, 0, 0), o.colour);
     PutTextOnClipboard("before");
     app.Click(method);
     ClipboardPicture picture = app.ReadCapture();

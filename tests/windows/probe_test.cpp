@@ -49,7 +49,7 @@ std::string HitName(LRESULT code) { return kHitNames[code + 2]; }
 
 // What the panel reads through the DC of a child window of this process.
 COLORREF PanelChildDcPixel(COLORREF own) {
-  return WineDiffers(kChildDcAcrossProcesses) ? CLR_INVALID : own;
+  return WineOrWindows<COLORREF>(kChildDcAcrossProcesses, CLR_INVALID, own);
 }
 
 // The six lines for a window of this process under the cursor, byte for
@@ -116,7 +116,7 @@ LRESULT PanelDefaultHitTest(HWND target) {
   POINT pt;
   GetCursorPos(&pt);
   LRESULT own = DefWindowProcA(target, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
-  return WineDiffers(kDefaultHitTestAcrossProcesses) ? HTNOWHERE : own;
+  return WineOrWindows<LRESULT>(kDefaultHitTestAcrossProcesses, HTNOWHERE, own);
 }
 
 using Probe = PanelTest;

@@ -132,7 +132,7 @@ TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {
   DPI_AWARENESS_CONTEXT context = Dpi().windowContext(app.panel());
   EXPECT_EQ(Dpi().awarenessOf(context), DPI_AWARENESS_PER_MONITOR_AWARE);
   bool isV2 = Dpi().sameContexts(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-  EXPECT_EQ(isV2, !WineDiffers(kPanelDpiAwarenessV1));
+  EXPECT_EQ(isV2, WineOrWindows(kPanelDpiAwarenessV1, false, true));
   EXPECT_EQ(app.Close(), 0u);
 }
 
@@ -277,8 +277,8 @@ const char *const kDpiCalls[] = {"", "--dpi-calls=8.1", "--dpi-calls=vista"};
 // Wine 8's PhysicalToLogicalPointForPerMonitorDPI scales a point by the
 // monitor's dpi all the same, so only all of the system's calls are tried.
 std::vector<const char *> DpiCallsToTry(size_t count = 3) {
-  if (WineDiffers(kUnawareWindowDrawnUnscaled)) count = 1;
-  return std::vector<const char *>(kDpiCalls, kDpiCalls + count);
+  size_t tried = WineOrWindows(kUnawareWindowDrawnUnscaled, size_t{1}, count);
+  return std::vector<const char *>(kDpiCalls, kDpiCalls + tried);
 }
 
 bool VistasCalls(const char *dpiCalls) { return strcmp(dpiCalls, "--dpi-calls=vista") == 0; }
@@ -292,7 +292,8 @@ struct UnawareScene {
   // target's own, but under Wine with Vista's calls, whose
   // PhysicalToLogicalPoint maps nothing, the physical one.
   const Sight &OwnAsMapped(const char *dpiCalls) const {
-    return VistasCalls(dpiCalls) && WineDiffers(kPhysicalToLogicalPointMapsNothing) ? physical : own;
+    if (!VistasCalls(dpiCalls)) return own;
+    return WineOrWindows<const Sight &>(kPhysicalToLogicalPointMapsNothing, physical, own);
   }
 };
 

@@ -341,7 +341,7 @@ TEST_F(Walks, ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow) {
   // The projection shows the panel's picture at alpha 222: its background
   // blended with a thirteenth of what is behind.
   Pump(300);
-  EXPECT_EQ(Near(DisplayPixel(free), yellow, 34), !WineDiffers(kUpdateLayeredSourceAlpha))
+  EXPECT_EQ(Near(DisplayPixel(free), yellow, 34), WineOrWindows(kUpdateLayeredSourceAlpha, false, true))
       << std::hex << DisplayPixel(free);
   // Cleared by a click where the box is, seen or not.
   if (WineDiffers(kUpdateLayeredSourceAlpha) && WineDiffers(kVanishedWindowTakesNoClicks)) {
@@ -441,7 +441,7 @@ TEST_F(Walks, RightClicksOnTheCaptionButtonsChangeThePanelsFrame) {
   EXPECT_TRUE(WaitUntil(help));
   EXPECT_EQ(style() & boxes, 0);
   POINT at;
-  EXPECT_EQ(CaptionPoint(app.panel(), HTHELP, &at), !WineDiffers(kNoHelpButton));
+  EXPECT_EQ(CaptionPoint(app.panel(), HTHELP, &at), WineOrWindows(kNoHelpButton, false, true));
   EXPECT_FALSE(CaptionPoint(app.panel(), HTMAXBUTTON, &at));
   hand::Snapshot("help-button");
   ASSERT_TRUE(RightClickCaption(app.panel(), HTCLOSE));

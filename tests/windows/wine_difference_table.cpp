@@ -4,7 +4,7 @@
 // each what the system it ran on answered.
 #include "tests/windows/wine_differences.h"
 
-const WineDifferenceEntry kWineDifferences[] = {
+constexpr WineDifferenceEntry kWineDifferences[] = {
     {kDefaultHitTestAcrossProcesses, "DefaultHitTestAcrossProcesses", "default hit-test of another process's window",
      "DefWindowProc refuses WM_NCHITTEST across processes and answers HTNOWHERE; Windows "
      "computes it from the window's styles",
@@ -109,3 +109,7 @@ const WineDifferenceEntry kWineDifferences[] = {
 };
 static_assert(sizeof kWineDifferences / sizeof kWineDifferences[0] == kWineDifferenceCount,
               "one entry each");
+// Where a row is out of order, the compiler's note names its position: the
+// comparison reduces to (position == count).
+static_assert(FirstEntryOutOfPlace(kWineDifferences, kWineDifferenceCount) == kWineDifferenceCount,
+              "each entry at the position of its id in enum WineDifference");

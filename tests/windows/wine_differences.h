@@ -1,8 +1,8 @@
 // Every place where a Wine these tests run on was measured to differ from
 // Windows, in one table (wine_difference_table.cpp): what differs, why, and on
-// which Wine versions. A test asks WineDiffers() where it checks such a
-// value, then asserts the value that Wine was measured to give, or else
-// Windows' value. So a mark never hides a check: where a Wine starts to
+// which Wine versions. A test asks WineOrWindows() or WineDiffers() where it
+// checks such a value, then asserts the value that Wine was measured to give,
+// or else Windows' value. So a mark never hides a check: where a Wine starts to
 // agree with Windows, the test fails there and says that the mark can go.
 //
 // With LUMIPANE_WINDOWS_VALUES=1 in the environment no entry holds, and the
@@ -42,11 +42,33 @@ struct WineDifferenceEntry {
 };
 extern const WineDifferenceEntry kWineDifferences[kWineDifferenceCount];
 
+// The first position in a table whose entry's id is not that position, or
+// count where every entry stands at its own: the tests'
+// results and the download's report name an entry by its position, so a row
+// out of order would be given to another difference. The table is held to
+// it at compile time (wine_difference_table.cpp).
+constexpr int FirstEntryOutOfPlace(const WineDifferenceEntry *table, int count) {
+  int position = 0;
+  while (position < count && table[position].id == position) ++position;
+  return position;
+}
+
 // Whether the entry holds on the running system: a Wine of one of the
 // versions it was measured on, and for the entries of Wine's default mode,
-// that mode (LUMIPANE_WINE_MODE=wm, which the lanes set). When it does, the mark is printed, once per
-// test, and a failure later in the test names it.
-bool WineDiffers(WineDifference difference);
+// that mode (LUMIPANE_WINE_MODE=wm, which the lanes set). When it does, the
+// mark is printed with the caller's file and line, once per test at each
+// place, and a failure later in the test names the mark and those places.
+// For a place that only picks the value a check expects, WineOrWindows().
+bool WineDiffers(WineDifference difference, const char *file = __builtin_FILE(),
+                 int line = __builtin_LINE());
+
+// Wine's value where the entry holds, Windows' value elsewhere; the mark
+// names the caller's line, as WineDiffers() does.
+template <class T>
+T WineOrWindows(WineDifference difference, T winesValue, T windowsValue,
+                const char *file = __builtin_FILE(), int line = __builtin_LINE()) {
+  return WineDiffers(difference, file, line) ? winesValue : windowsValue;
+}
 
 // Wine's default mode, each window framed by a window manager: as the lanes
 // name it (LUMIPANE_WINE_MODE=wm), or, where nothing names it, as a user's
