@@ -5,6 +5,7 @@
 
 #include "core/ids.h"
 #include "core/panel_state.h"
+#include "platform/dpi.h"
 
 namespace {
 
@@ -53,18 +54,6 @@ void AbandonCapture() {
 DWORD CallPrintWindow(HWND window, HDC dc) {
   PrintWindowFn printWindow = LookUpPrintWindow();
   return printWindow ? static_cast<DWORD>(printWindow(window, dc, 0)) : 0;
-}
-
-// Copies a part of a picture into another DC at that DC's size: as it is
-// where the sizes agree, otherwise stretched as the system stretches a
-// window's surface between two DPI spaces.
-void CopyAtSize(HDC to, SIZE toSize, HDC from, POINT at, SIZE fromSize) {
-  if (toSize.cx == fromSize.cx && toSize.cy == fromSize.cy) {
-    BitBlt(to, 0, 0, toSize.cx, toSize.cy, from, at.x, at.y, SRCCOPY);
-    return;
-  }
-  SetStretchBltMode(to, COLORONCOLOR);
-  StretchBlt(to, 0, 0, toSize.cx, toSize.cy, from, at.x, at.y, fromSize.cx, fromSize.cy, SRCCOPY);
 }
 
 // PrintWindow of the top-level window, cropped to the target's part of it.

@@ -5,6 +5,7 @@
 
 #include "capture/pan.h"
 #include "core/panel_state.h"
+#include "platform/dpi.h"
 #include "target/layered.h"
 
 // The dpi is the panel's own, which follows its monitor where the system

@@ -2,6 +2,7 @@
 // report made of it when it changed: the text, the ring and the swatches.
 #include "core/ids.h"
 #include "core/panel_state.h"
+#include "platform/dpi.h"
 #include "probe/ring.h"
 #include "probe/ring_geometry.h"
 #include "probe/own_space.h"

@@ -3,6 +3,7 @@
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "panel/panel.h"
+#include "platform/dpi.h"
 #include "probe/own_space.h"
 #include "probe/probe.h"
 
