@@ -13,6 +13,16 @@
 
 namespace {
 
+// The probe's tick, then the panel's own part: kept on top, and closed if
+// a close was asked for while the tick waited on the target. A timer
+// message taken inside a running tick leaves both to that tick's end.
+void Tick(HWND hwnd) {
+  ProbeTick();
+  if (gPanel.ticking) return;
+  KeepPanelOnTop();
+  if (gPanel.closePending) PanelShutDown(hwnd);
+}
+
 // Runs the operation of a route; returns the brush of a colour operation,
 // otherwise 0.
 HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -20,7 +30,7 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
     case Op::None: break;
     case Op::PanelShutDown: PanelShutDown(hwnd); break;
     case Op::PanelStartUp: PanelStartUp(hwnd); break;
-    case Op::ProbeTick: ProbeTick(); break;
+    case Op::ProbeTick: Tick(hwnd); break;
     case Op::DropBackground: DropBackground(reinterpret_cast<HDROP>(wParam)); break;
     case Op::RefitBackground: RefitBackground(); break;
     case Op::AlphaChanged: AlphaChanged(); break;

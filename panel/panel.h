@@ -11,7 +11,7 @@ void PanelStartUp(HWND hwnd);
 void PanelShutDown(HWND hwnd);
 HBRUSH LoadBackground(HWND window, HINSTANCE module, LPCSTR name, UINT loadFlags, BOOL fit);
 void ShowAbout();
-// Called at every tick: places the panel on top again when the visible
+// Called after every tick: places the panel on top again when the visible
 // top-level windows changed, where it is first in the z-order.
 void KeepPanelOnTop();
 

@@ -1,13 +1,15 @@
 // Gathering the facts about the target into a snapshot, and publishing the
 // report made of it when it changed: the text, the ring and the swatches.
+#include "probe/refresh.h"
+
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "platform/dpi.h"
+#include "probe/own_space.h"
+#include "probe/region.h"
+#include "probe/report.h"
 #include "probe/ring.h"
 #include "probe/ring_geometry.h"
-#include "probe/own_space.h"
-#include "probe/probe.h"
-#include "probe/report.h"
 #include "target/styles.h"
 
 namespace {
