@@ -1,14 +1,17 @@
 // ControlPanelProc: the route decides, this carries it out.
 #include "capture/capture.h"
+#include "capture/desktop_paint.h"
 #include "capture/picture.h"
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "core/routing.h"
 #include "panel/appearance.h"
+#include "panel/paint.h"
 #include "panel/panel.h"
 #include "probe/ring.h"
 #include "probe/probe.h"
 #include "target/layered.h"
+#include "target/projection.h"
 #include "target/styles.h"
 
 namespace {
@@ -56,6 +59,7 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
     case Op::StyleToggle: StyleToggle(route.control, reinterpret_cast<HWND>(lParam)); break;
     case Op::PaintDesktopInto: PaintDesktopInto(route.control); break;
     case Op::SetLayered: SetLayered(); break;
+    case Op::UpdateLayered: UpdateLayered(); break;
     case Op::AlphaPrintCapture: AlphaPrintCapture(); break;
     case Op::HideFrame: HideFrame(); break;
     case Op::ChooseFrameColor: ChooseFrameColor(route.control); break;

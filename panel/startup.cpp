@@ -1,11 +1,11 @@
 // Start-up and shut-down of the panel, in the orders that keep every handle
 // owned: acquired in PanelStartUp, released in PanelShutDown.
-#include "capture/capture.h"
 #include "capture/picture.h"
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "core/text_format.h"
 #include "panel/panel.h"
+#include "platform/capture_buffer.h"
 #include "probe/ring.h"
 
 const char kAboutText[] =
