@@ -1,15 +1,21 @@
-// ControlPanelProc: the route decides, this carries it out.
+// The panel's modal dialog: run until it is closed, with ControlPanelProc,
+// where the route decides and this carries it out.
+#include "panel/panel.h"
+
 #include "capture/capture.h"
 #include "capture/desktop_paint.h"
 #include "capture/picture.h"
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "core/routing.h"
+#include "panel/about.h"
 #include "panel/appearance.h"
+#include "panel/background.h"
+#include "panel/on_top.h"
 #include "panel/paint.h"
-#include "panel/panel.h"
-#include "probe/ring.h"
+#include "panel/startup.h"
 #include "probe/probe.h"
+#include "probe/ring.h"
 #include "target/layered.h"
 #include "target/projection.h"
 #include "target/styles.h"
@@ -72,6 +78,18 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
 }
 
 }  // namespace
+
+INT_PTR RunPanel(HINSTANCE instance) {
+  // Under version 6 of the common controls, which the manifest asks for,
+  // InitCommonControls does nothing: a program registers the classes it uses
+  // through InitCommonControlsEx. Should the trackbar's class still be
+  // missing, the dialog manager cannot create the panel's controls, so no
+  // panel opens and DialogBoxParamA returns -1: the process's exit code.
+  INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
+  InitCommonControlsEx(&classes);
+  gPanel.hInstance = instance;
+  return DialogBoxParamA(instance, "Dlg", 0, ControlPanelProc, 0);
+}
 
 INT_PTR CALLBACK ControlPanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   bool coloured =
