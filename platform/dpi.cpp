@@ -13,9 +13,10 @@ typedef BOOL(WINAPI *PhysicalToLogicalPointFn)(HWND, LPPOINT);
 // calls of those before it.
 enum DpiCallsOf { kVista, kWindows81, kWindows10v1607 };
 
-// All the system has, unless the command line offers only an older
-// system's: "--dpi-calls=8.1" or "--dpi-calls=vista" run the panel's paths
-// for those systems on a newer one, as the tests do.
+// All the system has, unless the user's switch offers only an older
+// system's: "--dpi-calls=8.1" or "--dpi-calls=vista" runs the panel's paths
+// for that system on a newer one, to see what they make of a window that is
+// not DPI aware.
 DpiCallsOf DpiCallsOffered() {
   const char *commandLine = GetCommandLineA();
   if (strstr(commandLine, " --dpi-calls=vista")) return kVista;
