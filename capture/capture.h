@@ -1,10 +1,10 @@
-// Copying the target's image by one of the capture methods, into the
-// capture buffer, the panel and the clipboard.
+// The capture methods: the target's image copied by one of them into a
+// fresh capture buffer, shown in the panel and put on the clipboard.
 #pragma once
 
 #include "platform/win32.h"
 
+// IDC_PRINTWINDOW, IDC_WM_PRINT, IDC_BITBLT, IDC_BITBLT_CAPTUREBLT or
+// IDC_PRINTWINDOW_M.
 void CaptureTarget(UINT method);
 void AlphaPrintCapture();
-void PaintDesktopInto(UINT id);
-void DropCapture();

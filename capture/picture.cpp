@@ -5,7 +5,7 @@
 
 #include "capture/pan.h"
 #include "core/panel_state.h"
-#include "target/layered.h"
+#include "platform/dpi.h"
 
 // The dpi is the panel's own, which follows its monitor where the system
 // knows it per window, otherwise the system's; the dialog font's base units
@@ -20,17 +20,14 @@ void PlacePicture(HWND panel) {
   InvalidateRect(panel, 0, TRUE);
 }
 
-// A repaint while a capture runs (PrintWindow of the panel paints it) draws
-// the buffer as it is; re-projecting then would start a second capture.
-void PaintPanel(HDC handedDc) {
-  PAINTSTRUCT ps;
-  HDC dc = handedDc ? handedDc : BeginPaint(gPanel.hwndPanel, &ps);
-  if (PanelProjectsItself() && !gPanel.capturing)
-    UpdateLayered();
-  else
-    BitBlt(dc, gPanel.ptPicture.x, gPanel.ptPicture.y, gPanel.cxCapture, gPanel.cyCapture,
-           gPanel.hdcCapture, 0, 0, SRCCOPY);
-  if (!handedDc) EndPaint(gPanel.hwndPanel, &ps);
+void DrawPicture(HDC dc) {
+  BitBlt(dc, gPanel.ptPicture.x, gPanel.ptPicture.y, gPanel.cxCapture, gPanel.cyCapture,
+         gPanel.hdcCapture, 0, 0, SRCCOPY);
+}
+
+void ShowPicture() {
+  InvalidateRect(gPanel.hwndPanel, 0, TRUE);
+  DrawPicture(gPanel.hdcPanelClient);
 }
 
 void PanStart(LPARAM lParam) {

@@ -7,7 +7,10 @@
 // Sets the picture's start for the scale the panel was laid out at; needs
 // the panel's client DC.
 void PlacePicture(HWND panel);
-void PaintPanel(HDC handedDc);
+// Draws the picture into a DC of the panel's client area.
+void DrawPicture(HDC dc);
+// A fresh capture drawn at once, and again by the repaint it asks for.
+void ShowPicture();
 void PanStart(LPARAM lParam);
 void PanStep(LPARAM lParam);
 void PanEnd();

@@ -29,6 +29,7 @@ add_executable(unit_tests
   tests/unit/report_test.cpp
   tests/unit/routing_test.cpp
   tests/unit/ring_geometry_test.cpp
+  tests/unit/swatches_test.cpp
   tests/unit/own_space_test.cpp
   tests/unit/pan_test.cpp
   tests/unit/chrome_test.cpp

@@ -1,17 +1,36 @@
-// ControlPanelProc: the route decides, this carries it out.
+// The panel's modal dialog: run until it is closed, with ControlPanelProc,
+// where the route decides and this carries it out.
+#include "panel/panel.h"
+
 #include "capture/capture.h"
+#include "capture/desktop_paint.h"
 #include "capture/picture.h"
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "core/routing.h"
+#include "panel/about.h"
 #include "panel/appearance.h"
-#include "panel/panel.h"
-#include "probe/ring.h"
+#include "panel/background.h"
+#include "panel/on_top.h"
+#include "panel/paint.h"
+#include "panel/startup.h"
 #include "probe/probe.h"
+#include "probe/ring.h"
 #include "target/layered.h"
+#include "target/projection.h"
 #include "target/styles.h"
 
 namespace {
+
+// The probe's tick, then the panel's own part: kept on top, and closed if
+// a close was asked for while the tick waited on the target. A timer
+// message taken inside a running tick leaves both to that tick's end.
+void Tick(HWND hwnd) {
+  ProbeTick();
+  if (gPanel.ticking) return;
+  KeepPanelOnTop();
+  if (gPanel.closePending) PanelShutDown(hwnd);
+}
 
 // Runs the operation of a route; returns the brush of a colour operation,
 // otherwise 0.
@@ -20,7 +39,7 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
     case Op::None: break;
     case Op::PanelShutDown: PanelShutDown(hwnd); break;
     case Op::PanelStartUp: PanelStartUp(hwnd); break;
-    case Op::ProbeTick: ProbeTick(); break;
+    case Op::ProbeTick: Tick(hwnd); break;
     case Op::DropBackground: DropBackground(reinterpret_cast<HDROP>(wParam)); break;
     case Op::RefitBackground: RefitBackground(); break;
     case Op::AlphaChanged: AlphaChanged(); break;
@@ -46,6 +65,7 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
     case Op::StyleToggle: StyleToggle(route.control, reinterpret_cast<HWND>(lParam)); break;
     case Op::PaintDesktopInto: PaintDesktopInto(route.control); break;
     case Op::SetLayered: SetLayered(); break;
+    case Op::UpdateLayered: UpdateLayered(); break;
     case Op::AlphaPrintCapture: AlphaPrintCapture(); break;
     case Op::HideFrame: HideFrame(); break;
     case Op::ChooseFrameColor: ChooseFrameColor(route.control); break;
@@ -58,6 +78,18 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
 }
 
 }  // namespace
+
+INT_PTR RunPanel(HINSTANCE instance) {
+  // Under version 6 of the common controls, which the manifest asks for,
+  // InitCommonControls does nothing: a program registers the classes it uses
+  // through InitCommonControlsEx. Should the trackbar's class still be
+  // missing, the dialog manager cannot create the panel's controls, so no
+  // panel opens and DialogBoxParamA returns -1: the process's exit code.
+  INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
+  InitCommonControlsEx(&classes);
+  gPanel.hInstance = instance;
+  return DialogBoxParamA(instance, "Dlg", 0, ControlPanelProc, 0);
+}
 
 INT_PTR CALLBACK ControlPanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   bool coloured =

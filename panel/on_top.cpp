@@ -7,8 +7,10 @@
 // in the z-order (winex11's sync_window_position). So whenever the visible
 // top-level windows change, a panel that is first in the z-order is placed
 // first again; one below another top-most window stays where it is.
+#include "panel/on_top.h"
+
 #include "core/panel_state.h"
-#include "panel/panel.h"
+#include "platform/win32.h"
 
 namespace {
 

@@ -1,20 +1,14 @@
 // Start-up and shut-down of the panel, in the orders that keep every handle
 // owned: acquired in PanelStartUp, released in PanelShutDown.
-#include "capture/capture.h"
+#include "panel/startup.h"
+
 #include "capture/picture.h"
 #include "core/ids.h"
 #include "core/panel_state.h"
 #include "core/text_format.h"
-#include "panel/panel.h"
+#include "panel/background.h"
+#include "platform/capture_buffer.h"
 #include "probe/ring.h"
-
-const char kAboutText[] =
-    "Win32  API  demonstrator  by  the  LUMIPANE  developers\r\n"
-    "\r\n"
-    "Version of 2026-12-13  (first version 2026-12-13)\r\n"
-    "\r\n"
-    "Published with its sources in the LUMIPANE repository,\r\n"
-    "as lumipane.exe for 32-bit Windows.";
 
 namespace {
 
@@ -62,18 +56,6 @@ void SetCaptions(HWND hwnd) {
 }
 
 }  // namespace
-
-INT_PTR RunPanel(HINSTANCE instance) {
-  // Under version 6 of the common controls, which the manifest asks for,
-  // InitCommonControls does nothing: a program registers the classes it uses
-  // through InitCommonControlsEx. Should the trackbar's class still be
-  // missing, the dialog manager cannot create the panel's controls, so no
-  // panel opens and DialogBoxParamA returns -1: the process's exit code.
-  INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
-  InitCommonControlsEx(&classes);
-  gPanel.hInstance = instance;
-  return DialogBoxParamA(instance, "Dlg", 0, ControlPanelProc, 0);
-}
 
 void PanelStartUp(HWND hwnd) {
   gPanel.hwndPanel = hwnd;
@@ -145,20 +127,4 @@ void PanelShutDown(HWND hwnd) {
   DeleteObject(gPanel.hrgnFrameHole);
   gPanel.hrgnTargetScratch = gPanel.hrgnFrameHole = 0;
   EndDialog(hwnd, 0);
-}
-
-HBRUSH LoadBackground(HWND window, HINSTANCE module, LPCSTR name, UINT loadFlags, BOOL fit) {
-  RECT client = {0, 0, 0, 0};
-  if (fit) GetClientRect(window, &client);
-  HBITMAP bitmap = static_cast<HBITMAP>(
-      LoadImageA(module, name, IMAGE_BITMAP, client.right, client.bottom, loadFlags));
-  if (!bitmap) return 0;
-  HBRUSH brush = CreatePatternBrush(bitmap);
-  if (brush) SetClassLongPtrA(window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
-  DeleteObject(bitmap);  // the pattern brush keeps its own copy
-  return brush;
-}
-
-void ShowAbout() {
-  MessageBoxA(gPanel.hwndPanel, kAboutText, "LUMIPANE", MB_OK | MB_TOPMOST);
 }

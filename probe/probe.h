@@ -1,22 +1,14 @@
-// The probe: the timer tick that follows the cursor, the search for the
-// target, the facts gathered about it and their publication.
+// The probe, driven by its tick: ten times a second the cursor, the pixel
+// under it and the window under it are read, the target follows unless it
+// is pinned, and the report about it is refreshed.
 #pragma once
 
-#include "platform/win32.h"
-
+// Runs on every timer message of the panel. A tick waits on the target,
+// and meanwhile the panel's thread handles messages sent to it: a timer
+// message taken then starts no second tick. The timer is re-armed at the
+// end unless a close was asked for meanwhile (PanelState::closePending),
+// which the panel then carries out.
 void ProbeTick();
-HWND FindDeepestWindow(POINT ptScreen);
-// A window's region, read into the state's scratch region; false where the
-// window has none.
-bool ReadRegion(HWND window);
-// Whether a screen point lies in the region last read. The window sets its
-// region in its own DPI space, from its top-left corner, so the point is
-// tested at its offset from rcWindow (the window's rectangle as the panel
-// sees it) mapped into rcOwn (the same in that space).
-bool InReadRegion(POINT ptScreen, const RECT &rcWindow, const RECT &rcOwn);
+// The F9 action: the CAPTUREBLT pixel under the cursor becomes the key
+// colour, and the controls painted in it repaint.
 void CaptureColorKey();
-// rcWindow is the target's rectangle as the panel sees it, rcOwn the same
-// in the target's own DPI space, where its DCs are addressed; the tick reads
-// both once.
-void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn);
-void ZOrderCensus();

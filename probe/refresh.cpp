@@ -1,11 +1,12 @@
-// Gathering the facts about the target into a snapshot, and publishing the
-// report made of it when it changed: the text, the ring and the swatches.
-#include "core/ids.h"
+// Gathering the facts about the target into a snapshot, once a tick; the
+// report made of it is published only when it changed.
+#include "probe/refresh.h"
+
 #include "core/panel_state.h"
-#include "probe/ring.h"
-#include "probe/ring_geometry.h"
+#include "platform/dpi.h"
 #include "probe/own_space.h"
-#include "probe/probe.h"
+#include "probe/publish.h"
+#include "probe/region.h"
 #include "probe/report.h"
 #include "target/styles.h"
 
@@ -76,26 +77,6 @@ void ReadHitTests(HWND target, const RECT &rcWindow, const RECT &rcOwn, ProbeSna
   s.hitTarget = static_cast<LONG>(answer);
 }
 
-
-void PaintSwatches() {
-  RECT rcPanel, rcKey, swatches[3];
-  GetWindowRect(gPanel.hwndPanel, &rcPanel);
-  GetWindowRect(gPanel.hwndFrameKey, &rcKey);
-  PlanSwatches(rcPanel, rcKey, swatches);
-  const COLORREF colours[3] = {gPanel.crScreen, gPanel.crCaptureBlt, gPanel.crTargetDc};
-  for (int i = 0; i < 3; ++i) {
-    HBRUSH brush = CreateSolidBrush(colours[i]);
-    FillRect(gPanel.hdcPanelWindow, &swatches[i], brush);
-    DeleteObject(brush);
-  }
-}
-
-void Publish(const char *text, const RECT &rcWindow) {
-  SendDlgItemMessageA(gPanel.hwndPanel, IDC_REPORT, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-  PlaceFrame(rcWindow);
-  PaintSwatches();
-}
-
 }  // namespace
 
 void ZOrderCensus() {
@@ -138,5 +119,5 @@ void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   s.zCount = gPanel.zCount;
   char text[REPORT_SIZE];
   BuildReport(s, text);
-  if (TakeIfChanged(text, gPanel.reportPrev)) Publish(text, rcWindow);
+  if (TakeIfChanged(text, gPanel.reportPrev)) PublishReport(text, rcWindow);
 }

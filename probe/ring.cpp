@@ -23,7 +23,7 @@ LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 void PlaceFrame(const RECT &rc) {
   RECT rcFrame;
   GetWindowRect(gPanel.hwndFrame, &rcFrame);
-  FramePlan plan = PlanFrame(rcFrame, rc);
+  RingPlan plan = PlanRing(rcFrame, rc);
   const RECT &w = plan.window;
   if (plan.raiseOnly) {
     SetWindowPos(gPanel.hwndFrame, HWND_TOPMOST, w.left, w.top, w.right - w.left,

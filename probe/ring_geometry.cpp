@@ -13,8 +13,8 @@ RECT MakeRect(LONG left, LONG top, LONG right, LONG bottom) {
 
 }  // namespace
 
-FramePlan PlanFrame(const RECT &rcFrame, const RECT &rcTarget) {
-  FramePlan plan;
+RingPlan PlanRing(const RECT &rcFrame, const RECT &rcTarget) {
+  RingPlan plan;
   plan.raiseOnly = SameRect(rcFrame, rcTarget);
   if (plan.raiseOnly) {
     plan.window = rcFrame;
@@ -22,7 +22,7 @@ FramePlan PlanFrame(const RECT &rcFrame, const RECT &rcTarget) {
     plan.hole = plan.ring;
     return plan;
   }
-  const LONG t = FRAME_THICKNESS;
+  const LONG t = RING_THICKNESS;
   LONG w = rcTarget.right - rcTarget.left;
   LONG h = rcTarget.bottom - rcTarget.top;
   plan.hole = MakeRect(t, t, w + t, h + t);
@@ -30,16 +30,4 @@ FramePlan PlanFrame(const RECT &rcFrame, const RECT &rcTarget) {
   plan.window = MakeRect(rcTarget.left - t, rcTarget.top - t, rcTarget.right + t,
                          rcTarget.bottom + t);
   return plan;
-}
-
-void PlanSwatches(const RECT &rcPanel, const RECT &rcKey, RECT (&swatches)[3]) {
-  RECT rc = MakeRect(rcKey.left - rcPanel.left, rcKey.top - rcPanel.top,
-                     rcKey.right - rcPanel.left, rcKey.bottom - rcPanel.top);
-  LONG step = (rc.right - rc.left) + 2;
-  rc = MakeRect(rc.left - step, rc.top + step + 4, rc.right - step, rc.bottom + step + 4);
-  for (RECT &swatch : swatches) {
-    swatch = rc;
-    rc.left += step;
-    rc.right += step;
-  }
 }

@@ -2,9 +2,11 @@
 // three ways, the F8 / F9 keys, and the deepest window under the cursor.
 #include "core/ids.h"
 #include "core/panel_state.h"
-#include "panel/panel.h"
+#include "platform/dpi.h"
 #include "probe/own_space.h"
 #include "probe/probe.h"
+#include "probe/refresh.h"
+#include "probe/window_search.h"
 
 namespace {
 
@@ -61,32 +63,6 @@ void AdoptTarget(HWND candidate) {
   }
 }
 
-// Whether a window shows at a screen point of its rectangle: a window
-// region leaves out what lies outside it, as the ring's hole.
-bool ShowsAt(HWND window, POINT ptScreen) {
-  if (!ReadRegion(window)) return true;
-  RECT rc;
-  GetWindowRect(window, &rc);
-  return InReadRegion(ptScreen, rc, WindowRectInOwnSpace(window));
-}
-
-// RealChildWindowFromPoint's answer had the point outside the window's
-// region, which Windows leaves out of the search but Wine does not: Wine
-// tests window rectangles only, so that the ring is found over its hole.
-// The search goes on below it, among the windows RealChildWindowFromPoint
-// considers (visible, not transparent), as Windows would have gone on.
-// 0 when none shows there.
-HWND SiblingBelowAt(HWND window, POINT ptScreen) {
-  for (HWND next = GetWindow(window, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT)) {
-    LONG_PTR style = GetWindowLongPtrA(next, GWL_STYLE), exStyle = GetWindowLongPtrA(next, GWL_EXSTYLE);
-    if (!(style & WS_VISIBLE) || (exStyle & WS_EX_TRANSPARENT)) continue;
-    RECT rc;
-    GetWindowRect(next, &rc);
-    if (PtInRect(&rc, ptScreen) && ShowsAt(next, ptScreen)) return next;
-  }
-  return 0;
-}
-
 }  // namespace
 
 void ProbeTick() {
@@ -106,33 +82,8 @@ void ProbeTick() {
   RECT rcOwn = WindowRectInOwnSpace(gPanel.hwndTarget);
   gPanel.crTargetDc = ReadTargetDcPixel(pt, rcWindow, rcOwn);
   RefreshReport(gPanel.hwndTarget, rcWindow, rcOwn);
-  KeepPanelOnTop();
   gPanel.ticking = 0;
-  if (gPanel.closePending)
-    PanelShutDown(panel);
-  else
-    SetTimer(panel, IDT_PROBE, PROBE_PERIOD_MS, 0);
-}
-
-HWND FindDeepestWindow(POINT ptScreen) {
-  HWND parent = GetDesktopWindow();
-  HWND current = parent;
-  POINT p = ptScreen;
-  for (;;) {
-    MapWindowPoints(parent, current, &p, 1);
-    HWND child = RealChildWindowFromPoint(current, p);
-    if (child && child != current && !ShowsAt(child, ptScreen)) child = SiblingBelowAt(child, ptScreen);
-    if (!child || child == current) return current;
-    parent = current;
-    current = child;
-  }
-}
-
-bool ReadRegion(HWND window) { return GetWindowRgn(window, gPanel.hrgnTargetScratch) != ERROR; }
-
-bool InReadRegion(POINT ptScreen, const RECT &rcWindow, const RECT &rcOwn) {
-  POINT at = OffsetInOwnSpace(ptScreen, rcWindow, rcOwn);
-  return PtInRegion(gPanel.hrgnTargetScratch, at.x, at.y) != FALSE;
+  if (!gPanel.closePending) SetTimer(panel, IDT_PROBE, PROBE_PERIOD_MS, 0);
 }
 
 void CaptureColorKey() {

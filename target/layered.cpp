@@ -1,10 +1,9 @@
-// The two layered calls and the mode that remembers which one last
-// succeeded, so that alpha and colour-key changes re-apply it.
 #include "target/layered.h"
 
-#include "capture/capture.h"
 #include "core/ids.h"
 #include "core/panel_state.h"
+#include "platform/win32.h"
+#include "target/projection.h"
 
 void SetLayered() {
   gPanel.lastResult = SetLayeredWindowAttributes(gPanel.hwndTarget, gPanel.crKey,
@@ -15,8 +14,6 @@ void SetLayered() {
     SetFocus(gPanel.hwndAlpha);
   }
 }
-
-void UpdateLayered() { CaptureTarget(IDC_UPDATELAYERED); }
 
 void AlphaChanged() {
   gPanel.alpha = static_cast<DWORD>(SendMessageA(gPanel.hwndAlpha, TBM_GETPOS, 0, 0));

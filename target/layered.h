@@ -1,11 +1,11 @@
-// Layered-window control: SetLayeredWindowAttributes, UpdateLayeredWindow
-// and re-applying the last one when alpha or the colour-key choice changes.
+// Layered-window control: SetLayeredWindowAttributes, and the mode that
+// remembers which layered call last succeeded, so that a change of alpha
+// re-applies it and a panel projecting itself is projected anew.
 #pragma once
 
-#include "platform/win32.h"
-
 void SetLayered();
-void UpdateLayered();
 void AlphaChanged();
-void ReprojectPanel();
+// The panel projecting itself: its own target, in UpdateLayeredWindow mode.
 bool PanelProjectsItself();
+// Projects the panel anew where it projects itself.
+void ReprojectPanel();

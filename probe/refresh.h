@@ -1,0 +1,12 @@
+// The facts about the target gathered into a snapshot once a tick, and the
+// report made of it published when it changed.
+#pragma once
+
+#include "platform/win32.h"
+
+// rcWindow is the target's rectangle as the panel sees it, rcOwn the same
+// in the target's own DPI space, where its DCs are addressed; the tick reads
+// both once.
+void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn);
+// Counts the windows under the cursor and the target's rank among them.
+void ZOrderCensus();
