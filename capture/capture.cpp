@@ -8,6 +8,7 @@
 #include "core/panel_state.h"
 #include "platform/capture_buffer.h"
 #include "platform/dpi.h"
+#include "target/projection.h"
 
 namespace {
 
@@ -106,8 +107,14 @@ void RestoreLayeredLook(HWND root, const LayeredLook &look) {
 }  // namespace
 
 // A capture asked for while another runs is not made: the running one
-// keeps its buffer, and the report keeps its result.
+// keeps its buffer, and the report keeps its result. The UpdateLayeredWindow
+// method is the layered projection: the target's copy becomes its own
+// layered picture, shown nowhere else.
 void CaptureTarget(UINT method) {
+  if (method == IDC_UPDATELAYERED) {
+    UpdateLayered();
+    return;
+  }
   if (gPanel.capturing) return;
   gPanel.capturing = 1;
   if (RenewCapture()) {

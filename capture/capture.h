@@ -5,6 +5,7 @@
 #include "platform/win32.h"
 
 // IDC_PRINTWINDOW, IDC_WM_PRINT, IDC_BITBLT, IDC_BITBLT_CAPTUREBLT or
-// IDC_PRINTWINDOW_M.
+// IDC_PRINTWINDOW_M; IDC_UPDATELAYERED hands the copy to the target as its
+// layered picture instead (target/projection.h).
 void CaptureTarget(UINT method);
 void AlphaPrintCapture();

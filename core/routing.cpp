@@ -75,11 +75,11 @@ struct CommandRow {
 
 const CommandRow kCommandRows[] = {
     {IDC_PRINTWINDOW, IDC_BITBLT_CAPTUREBLT, Op::CaptureTarget},
+    {IDC_UPDATELAYERED, IDC_UPDATELAYERED, Op::CaptureTarget},
     {IDC_PRINTWINDOW_M, IDC_PRINTWINDOW_M, Op::CaptureTarget},
     {IDC_WS_EX_LAYERED, IDC_COLORKEY, Op::StyleToggle},
     {IDC_PAINTDESKTOP_NC, IDC_PAINTDESKTOP_C, Op::PaintDesktopInto},
     {IDC_SETLAYERED, IDC_SETLAYERED, Op::SetLayered},
-    {IDC_UPDATELAYERED, IDC_UPDATELAYERED, Op::UpdateLayered},
     {IDC_ALPHAPRINTWINDOW, IDC_ALPHAPRINTWINDOW, Op::AlphaPrintCapture},
     {IDC_FRAME_NONE, IDC_FRAME_NONE, Op::HideFrame},
     {IDC_FRAME_BLACK, IDC_FRAME_KEY, Op::ChooseFrameColor},

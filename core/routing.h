@@ -32,7 +32,6 @@ enum class Op : unsigned char {
   StyleToggle,       // StyleToggle(Route::control, lParam)
   PaintDesktopInto,  // PaintDesktopInto(Route::control)
   SetLayered,
-  UpdateLayered,
   AlphaPrintCapture,
   HideFrame,
   ChooseFrameColor,  // choose the frame brush of Route::control and show the frame

@@ -17,7 +17,6 @@
 #include "probe/probe.h"
 #include "probe/ring.h"
 #include "target/layered.h"
-#include "target/projection.h"
 #include "target/styles.h"
 
 namespace {
@@ -65,7 +64,6 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
     case Op::StyleToggle: StyleToggle(route.control, reinterpret_cast<HWND>(lParam)); break;
     case Op::PaintDesktopInto: PaintDesktopInto(route.control); break;
     case Op::SetLayered: SetLayered(); break;
-    case Op::UpdateLayered: UpdateLayered(); break;
     case Op::AlphaPrintCapture: AlphaPrintCapture(); break;
     case Op::HideFrame: HideFrame(); break;
     case Op::ChooseFrameColor: ChooseFrameColor(route.control); break;

@@ -67,11 +67,11 @@ const Case kCases[] = {
     {"capture 5001", WM_COMMAND, IDC_WM_PRINT, false, Op::CaptureTarget, Reply::True, IDC_WM_PRINT},
     {"capture 5002", WM_COMMAND, IDC_BITBLT, false, Op::CaptureTarget, Reply::True, IDC_BITBLT},
     {"capture 5003", WM_COMMAND, IDC_BITBLT_CAPTUREBLT, false, Op::CaptureTarget, Reply::True, IDC_BITBLT_CAPTUREBLT},
+    {"capture 5006", WM_COMMAND, IDC_UPDATELAYERED, false, Op::CaptureTarget, Reply::True, IDC_UPDATELAYERED},
     {"capture 5020", WM_COMMAND, IDC_PRINTWINDOW_M, false, Op::CaptureTarget, Reply::True, IDC_PRINTWINDOW_M},
     {"desktop /nc", WM_COMMAND, IDC_PAINTDESKTOP_NC, false, Op::PaintDesktopInto, Reply::True, IDC_PAINTDESKTOP_NC},
     {"desktop /c", WM_COMMAND, IDC_PAINTDESKTOP_C, false, Op::PaintDesktopInto, Reply::True, IDC_PAINTDESKTOP_C},
     {"set layered", WM_COMMAND, IDC_SETLAYERED, false, Op::SetLayered, Reply::True, IDC_SETLAYERED},
-    {"update layered", WM_COMMAND, IDC_UPDATELAYERED, false, Op::UpdateLayered, Reply::True, IDC_UPDATELAYERED},
     {"style 5008", WM_COMMAND, IDC_WS_EX_LAYERED, false, Op::StyleToggle, Reply::True, IDC_WS_EX_LAYERED},
     {"style 5012", WM_COMMAND, IDC_CS_CLASSDC, false, Op::StyleToggle, Reply::True, IDC_CS_CLASSDC},
     {"style 5015", WM_COMMAND, IDC_WS_VISIBLE, false, Op::StyleToggle, Reply::True, IDC_WS_VISIBLE},
@@ -117,10 +117,9 @@ TEST(Routing, EveryRowAndItsNearMisses) {
 TEST(Routing, CommandRangesAreInclusiveAndExact) {
   for (WPARAM id = 1990; id < 6010; ++id) {
     Route route = RouteMessage(WM_COMMAND, id, false);
-    bool capture = (id >= 5000 && id <= 5003) || id == 5020;
+    bool capture = (id >= 5000 && id <= 5003) || id == 5006 || id == 5020;
     bool style = id >= 5008 && id <= 5016;
     EXPECT_EQ(route.op == Op::CaptureTarget, capture) << id;
-    EXPECT_EQ(route.op == Op::UpdateLayered, id == 5006) << id;
     EXPECT_EQ(route.op == Op::StyleToggle, style) << id;
     EXPECT_EQ(route.reply, Reply::True) << id;
     // Any notification code other than 0 matches nothing.
