@@ -83,9 +83,7 @@ TEST_F(Capture, PrintMethodsOfAnotherProcesssWindow) {
 // What Windows answers for another process's window is documented nowhere,
 // so only Wine's refusal is held.
 TEST_F(Capture, UpdateLayeredWindowOfAnotherProcessLeavesTheClipboard) {
-  TargetOptions o;
-  o.exStyle = WS_EX_LAYERED;
-  HWND target = app.PinnedTarget(o);
+  HWND target = app.PinnedTarget(LayeredTarget());
   PutTextOnClipboard("keep me");
   app.Click(IDC_UPDATELAYERED);
   EXPECT_EQ(ClipboardText(), "keep me");

@@ -290,6 +290,12 @@ HWND CreateTarget(const TargetOptions &o) {
   return hwnd;
 }
 
+TargetOptions LayeredTarget() {
+  TargetOptions o;
+  o.exStyle = WS_EX_LAYERED;
+  return o;
+}
+
 const char kUnawareTargetSwitch[] = "--unaware-target";
 // Left of the panel, which grows to the right edge on a scaled display, and
 // on the screen also where the system scales it by 1.5.

@@ -146,6 +146,8 @@ class PanelTest : public ::testing::Test {
 };
 
 HWND CreateTarget(const TargetOptions &options = TargetOptions());
+// A target made layered from the start, WS_EX_LAYERED among its styles.
+TargetOptions LayeredTarget();
 
 // Windows 10 1607's per-thread and per-window DPI calls, looked up at run
 // time so that the test programs start on Windows 7 too; each 0 where the

@@ -12,9 +12,7 @@ namespace {
 using LayeringInProcess = InProcessTest;
 
 TEST_F(LayeringInProcess, UpdateLayeredWindowShowsNothing) {
-  TargetOptions o;
-  o.exStyle = WS_EX_LAYERED;
-  HWND target = app.PinnedTarget(o);
+  HWND target = app.PinnedTarget(LayeredTarget());
   PutTextOnClipboard("keep me");
   app.Click(IDC_UPDATELAYERED);
   EXPECT_EQ(app.ReportedResult(), "1");

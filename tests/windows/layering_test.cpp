@@ -35,9 +35,7 @@ TEST_F(Layering, SetLayeredNeedsTheLayeredStyle) {
 }
 
 TEST_F(Layering, AlphaModeFollowsTheTrackbarColourKeyModeDoesNot) {
-  TargetOptions o;
-  o.exStyle = WS_EX_LAYERED;
-  HWND target = app.PinnedTarget(o);
+  HWND target = app.PinnedTarget(LayeredTarget());
   app.Click(IDC_SETLAYERED);
   EXPECT_EQ(app.ReportedResult(), "1");
   Attributes a = LayeredAttributes(target);
@@ -95,9 +93,7 @@ TEST_F(Layering, AlphaPrintGivesALayeredWindowItsAttributesBack) {
       {"colour key", RGB(40, 120, 200), 0, LWA_COLORKEY},
       {"both", RGB(1, 2, 3), 77, LWA_ALPHA | LWA_COLORKEY},
   };
-  TargetOptions o;
-  o.exStyle = WS_EX_LAYERED;
-  HWND target = app.PinnedTarget(o);
+  HWND target = app.PinnedTarget(LayeredTarget());
   for (const Look &look : looks) {
     ASSERT_TRUE(SetLayeredWindowAttributes(target, look.key, look.alpha, look.flags));
     app.Click(IDC_ALPHAPRINTWINDOW);

@@ -147,9 +147,7 @@ BYTE LayeredAlpha(HWND target) {
 }
 
 TEST_F(Styles, UncheckingLayeredStopsTheTrackbarReapplying) {
-  TargetOptions o;
-  o.exStyle = WS_EX_LAYERED;
-  HWND target = app.PinnedTarget(o);
+  HWND target = app.PinnedTarget(LayeredTarget());
   app.Click(IDC_SETLAYERED);
   EXPECT_EQ(LayeredAlpha(target), 222);
   app.MoveTrackbar(100);  // alpha mode re-applies
