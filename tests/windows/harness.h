@@ -1,5 +1,6 @@
-// What the Wine tests share: starting the real panel, pumping messages while
-// waiting, reading the report, and windows for the panel to inspect.
+// What the suites share, under Wine and on Windows: the real panel started
+// and driven within the tests' bounds (the shared driver, borrow/), the
+// report read back, and windows for the panel to inspect.
 #pragma once
 
 #define WIN32_LEAN_AND_MEAN
