@@ -221,6 +221,13 @@ if(LANE_BUILD STREQUAL "i686")
   foreach(lane IN LISTS DESKTOP_LANES DEFAULT_MODE_LANES)
     add_tests_download(${lane})
   endforeach()
+  # The download from folders named in other scripts, under each Wine: the
+  # display mode changes nothing of it.
+  foreach(lane IN LISTS DESKTOP_LANES)
+    add_test(NAME ${lane}.TestsDownloadNamedFolders
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_named_folders_check.sh)
+    set_tests_properties(${lane}.TestsDownloadNamedFolders PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS ${lane})
+  endforeach()
 else()
   # The test programs' own limit on a test's time, once: a test past it is
   # ended with what it started, so that a hang cannot stall a run.
