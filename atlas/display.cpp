@@ -7,6 +7,7 @@
 
 #include "atlas/waits.h"
 #include "borrow/unix_command.h"
+#include "borrow/utf8.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool ReadScreenDc(RECT rc, AtlasPicture *picture) {
 }
 
 bool ReadPpm(const std::string &path, int width, int height, AtlasPicture *picture) {
-  FILE *ppm = fopen(path.c_str(), "rb");
+  FILE *ppm = _wfopen(Widen(path).c_str(), L"rb");
   if (!ppm) return false;
   int w = 0, h = 0, depth = 0;
   std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
@@ -55,7 +56,7 @@ bool ReadXDisplay(RECT rc, AtlasPicture *picture) {
                                  std::to_string(rc.top) + " -depth 8 ppm:" + file,
                              kImportMs) &&
               ReadPpm(DosPath(file), width, height, picture);
-  DeleteFileA(DosPath(file).c_str());
+  DeleteFileW(Widen(DosPath(file)).c_str());
   return read;
 }
 
@@ -80,10 +81,10 @@ ScreenRect ScreenRectOf(RECT rc) { return ScreenRect{rc.left, rc.top, rc.right, 
 HRESULT ExtendedFrameBounds(HWND window, RECT *bounds) {
   typedef HRESULT(WINAPI * GetAttributeFn)(HWND, DWORD, PVOID, DWORD);
   // By its full path: a dwmapi.dll beside the program is not the system's.
-  char system[MAX_PATH];
-  UINT length = GetSystemDirectoryA(system, MAX_PATH);
+  wchar_t system[MAX_PATH];
+  UINT length = GetSystemDirectoryW(system, MAX_PATH);
   HMODULE dwm = length > 0 && length < MAX_PATH
-                    ? LoadLibraryA((std::string(system) + "\\dwmapi.dll").c_str())
+                    ? LoadLibraryW((std::wstring(system, length) + L"\\dwmapi.dll").c_str())
                     : 0;
   GetAttributeFn getAttribute =
       dwm ? reinterpret_cast<GetAttributeFn>(reinterpret_cast<void (*)()>(

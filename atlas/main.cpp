@@ -144,7 +144,7 @@ void ShowProgress(size_t number, size_t count, const AtlasCell &cell) {
            static_cast<unsigned>(count), cell.targetTitle.c_str(), cell.methodTitle.c_str());
   printf("%s\n", line);
   fflush(stdout);
-  SetConsoleTitleA(line);
+  SetConsoleTitleW(Widen(line).c_str());
 }
 
 int Fail(const std::string &why) {

@@ -10,7 +10,7 @@
 
 struct TakenDesktop {
   POINT cursor = {0, 0};
-  char title[512] = "";
+  wchar_t title[512] = L"";
   DWORD titled = 0;
   KeptClipboard clipboard;
 };

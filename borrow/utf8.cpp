@@ -30,3 +30,13 @@ std::vector<std::string> CommandArguments() {
   if (wide) LocalFree(wide);
   return args;
 }
+
+std::string EnvironmentValue(const char *name) {
+  std::wstring wideName = Widen(name);
+  DWORD length = GetEnvironmentVariableW(wideName.c_str(), 0, 0);
+  if (!length) return "";
+  std::wstring value(length, L'\0');
+  length = GetEnvironmentVariableW(wideName.c_str(), &value[0], length);
+  value.resize(length < value.size() ? length : 0);
+  return Utf8(value);
+}

@@ -13,3 +13,7 @@ std::string Utf8(const std::wstring &text);
 // The arguments after the program's name, as UTF-8: the ANSI ones lose a
 // folder's name in another script.
 std::vector<std::string> CommandArguments();
+
+// An environment variable's value as UTF-8 (a folder's name among them, as
+// TEMP or USERPROFILE); "" where it is not set.
+std::string EnvironmentValue(const char *name);

@@ -1,12 +1,16 @@
 #include "borrow/window_text.h"
 
+#include "borrow/utf8.h"
+
+// Asked wide: another program's text may be in any script.
 std::string TextOf(HWND window) {
-  char text[2048] = "";
+  const size_t size = 2048;
+  wchar_t text[size] = L"";
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, size, reinterpret_cast<LPARAM>(text),
                            SMTO_ABORTIFHUNG, kTextAnswerMs, &length))
     return "";
-  return std::string(text, length < sizeof text ? length : sizeof text - 1);
+  return Utf8(std::wstring(text, length < size ? length : size - 1));
 }
 
 namespace {
@@ -18,9 +22,9 @@ struct CaptionSearch {
 
 BOOL CALLBACK FindByCaption(HWND window, LPARAM lParam) {
   CaptionSearch *search = reinterpret_cast<CaptionSearch *>(lParam);
-  char text[256] = "";
-  GetWindowTextA(window, text, sizeof text);
-  if (*search->caption != text) return TRUE;
+  wchar_t text[256] = L"";
+  GetWindowTextW(window, text, 256);
+  if (*search->caption != Utf8(text)) return TRUE;
   search->found = window;
   return FALSE;
 }

@@ -152,8 +152,8 @@ std::vector<PrivateText> PrivateTexts() {
   if (GetComputerNameW(text, &size)) privates.push_back({Utf8(text), "<computer>", true});
   DWORD length = GetTempPathW(MAX_PATH, text);
   if (length && length < MAX_PATH) privates.push_back({FolderOf(Utf8(text)), "<temp>"});
-  const char *profile = getenv("USERPROFILE");
-  if (profile) privates.push_back({profile, "<profile>"});
+  std::string profile = EnvironmentValue("USERPROFILE");
+  if (!profile.empty()) privates.push_back({profile, "<profile>"});
   privates.push_back({UsersOwnFolder(), "<documents>"});
   return privates;
 }
@@ -278,7 +278,7 @@ void ShowEnded(Progress &p, const TestRecord &test) {
   snprintf(line, sizeof line, "%s %d of %d: %s: %s", p.build.c_str(), p.done, p.total, test.name.c_str(),
            OutcomeName(test.outcome));
   printf("%s\n", line);
-  SetConsoleTitleA(line);
+  SetConsoleTitleW(Widen(line).c_str());
 }
 
 // Runs one suite in a process of its own, adding its tests to results.

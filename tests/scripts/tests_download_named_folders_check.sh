@@ -2,13 +2,13 @@
 # The tests' download run by a user whose folders are named in other
 # scripts, in a lane's Wine session (its display and prefix): unpacked into
 # a folder named with accented, Greek and Chinese letters and a space, the
-# user's profile and temporary folder named so too, and lumipane-tests.exe
-# started by plain "wine" on a few suites of both builds. Every test
-# passes, and the report shows none of those folders.
-# The prefix's registry names the profile (ProfileList's ProfileImagePath,
-# which Wine makes USERPROFILE of) and the temporary folder (TEMP and TMP of
-# HKCU\Environment) for this run only: what it held is put back however
-# the check ends.
+# temporary folder named so too, and lumipane-tests.exe started by plain
+# "wine" on a few suites of both builds. Every test passes, and the report
+# shows none of those names.
+# The prefix's registry names the temporary folder (TEMP and TMP of
+# HKCU\Environment) for this run only, and what it held is put back however
+# the check ends. The profile stays the prefix's: Wine makes USERPROFILE of
+# the Unix user's name whatever the registry says.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/lib.sh"
@@ -17,51 +17,39 @@ export WINEDEBUG=-all
 name='Tést ελληνικά 中文'
 suites='Probe.*:Ring.*:Version.*'
 work=$(mktemp -d -p "${LUMIPANE_SESSION_TMP:-/tmp}")
-profile_list='HKLM\Software\Microsoft\Windows NT\CurrentVersion\ProfileList'
 environment='HKCU\Environment'
-
-value() {  # key name: the value's data as reg prints it
-  "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-    sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
-}
-set_value() {  # key name data
-  "$wine" reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1
-}
-
-# The user's key under ProfileList: the one that names a profile.
-user_key=$("$wine" reg query "$profile_list" /s 2>/dev/null | tr -d '\r' |
-  awk '/^HKEY/ { key = $0 } /ProfileImagePath/ { print key; exit }')
-[ -n "$user_key" ] || { echo "FAIL: the prefix names no user's profile"; exit 1; }
-old_profile=$(value "$user_key" ProfileImagePath)
-old_temp=$(value "$environment" TEMP)
-old_tmp=$(value "$environment" TMP)
-# A check ended before it put them back left its own names: the prefix's
-# own are the user's folder under C:\users.
-user_folder='C:\users\'"$(whoami)"
-[[ $old_profile == *"$name"* || -z $old_profile ]] && old_profile=$user_folder
-[[ $old_temp == *"$name"* || -z $old_temp ]] && old_temp=$user_folder'\Temp'
-[[ $old_tmp == *"$name"* || -z $old_tmp ]] && old_tmp=$user_folder'\Temp'
+temp='C:\users\'"$name"'\Temp'
 users=$WINEPREFIX/drive_c/users
 
+value() {  # name: the value's data as reg prints it
+  "$wine" reg query "$environment" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+set_value() {  # name data
+  "$wine" reg add "$environment" /v "$1" /d "$2" /f >/dev/null 2>&1
+}
+
+# A check ended before it put them back left its own name: the prefix's own
+# is the Temp folder of the user's profile.
+old_temp=$(value TEMP) old_tmp=$(value TMP)
+[[ -z $old_temp || $old_temp == *"$name"* ]] && old_temp='C:\users\'"$(whoami)"'\Temp'
+[[ -z $old_tmp || $old_tmp == *"$name"* ]] && old_tmp=$old_temp
 give_back() {
-  set_value "$user_key" ProfileImagePath "$old_profile"
-  set_value "$environment" TEMP "$old_temp"
-  set_value "$environment" TMP "$old_tmp"
+  set_value TEMP "$old_temp"
+  set_value TMP "$old_tmp"
   rm -rf "$work" "${users:?}/$name"
 }
 trap give_back EXIT
 
-mkdir -p "$work/$name" "$users/$name/Temp" "$users/$name/Documents"
+mkdir -p "$work/$name" "$users/$name/Temp"
 "$root/scripts/dist.sh" "$work/$name" --unpacked >/dev/null || { echo "FAIL: the download was not made"; exit 1; }
 folder=$work/$name/lumipane-$(head -n 1 "$root/VERSION")-tests
-set_value "$user_key" ProfileImagePath 'C:\users\'"$name" &&
-  set_value "$environment" TEMP 'C:\users\'"$name"'\Temp' &&
-  set_value "$environment" TMP 'C:\users\'"$name"'\Temp' ||
-  { echo "FAIL: the prefix's registry could not name the profile and the temporary folder"; exit 1; }
-# The session as a program started now sees it.
-seen=$("$wine" cmd /c 'echo %USERPROFILE%^|%TEMP%' 2>/dev/null | tr -d '\r')
-[ "$seen" = 'C:\users\'"$name"'|C:\users\'"$name"'\Temp' ] ||
-  { echo "FAIL: the named profile and temporary folder did not reach Wine's programs: $seen"; exit 1; }
+set_value TEMP "$temp" && set_value TMP "$temp" ||
+  { echo "FAIL: the prefix's registry could not name the temporary folder"; exit 1; }
+# A program started now has it (cmd prints it in the ANSI code page, which
+# has none of the Greek and Chinese letters).
+seen=$("$wine" cmd /c 'echo %TEMP%' 2>/dev/null | tr -d '\r')
+[[ $seen == 'C:\users\T'?*'st '*'\Temp' ]] ||
+  { echo "FAIL: the named temporary folder did not reach Wine's programs: $seen"; exit 1; }
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -9,6 +9,7 @@
 
 #include "atlas/sheet.h"
 #include "atlas/sheet_layout.h"
+#include "borrow/utf8.h"
 #include "tests/windows/files.h"
 
 namespace {
@@ -106,9 +107,9 @@ TEST(AtlasSheetInProcess, DrawsTheLeftOutBandAndACellNotMeasured) {
   HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   std::string stem = TestFolder() + "atlas-sheet-" + std::to_string(GetCurrentProcessId());
   ASSERT_EQ(SaveSheet(input, stem), stem + ".png");
-  std::wstring path(stem.begin(), stem.end());
+  std::wstring path = Widen(stem);
   Decoded sheet = ReadPng(path + L".png");
-  DeleteFileA((stem + ".png").c_str());
+  DeleteFileW(Widen(stem + ".png").c_str());
   if (SUCCEEDED(com)) CoUninitialize();
 
   SheetLayout layout;

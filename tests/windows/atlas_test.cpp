@@ -31,7 +31,7 @@ class AtlasProcess {
   AtlasProcess(const std::string &program, const std::string &arguments)
       : outputPath_(TestFolder() + "atlas-output-" + std::to_string(GetTickCount()) + ".txt") {
     SECURITY_ATTRIBUTES inherited = {sizeof inherited, 0, TRUE};
-    output_ = CreateFileA(outputPath_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    output_ = CreateFileW(Widen(outputPath_).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                           &inherited, CREATE_ALWAYS, 0, 0);
     // Under Wine it reads what the display showed from the X display.
     std::string display = RunningOnWine() ? " --display=x11" : "";
@@ -41,7 +41,7 @@ class AtlasProcess {
   ~AtlasProcess() {
     process_.End(0, 0);
     CloseHandle(output_);
-    DeleteFileA(outputPath_.c_str());
+    DeleteFileW(Widen(outputPath_).c_str());
   }
   const ::testing::AssertionResult &started() const { return started_; }
   DWORD WaitForExit(DWORD timeoutMs) const { return process_.WaitForExit(timeoutMs); }
@@ -86,7 +86,7 @@ std::string SizeOf(const std::string &tsv, const RecordedCell &cell) {
 
 TEST(Atlas, EveryCellAsRecordedForThisSystem) {
   std::string folder = LaneFolder();
-  DeleteFileA((folder + "\\atlas.tsv").c_str());
+  DeleteFileW(Widen(folder + "\\atlas.tsv").c_str());
   AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"), std::string(kQuickTargets) + " \"" + folder + "\"");
   ASSERT_TRUE(atlas.started());
   DWORD code = atlas.WaitForExit(600000);
@@ -310,8 +310,8 @@ TEST(Atlas, StoppedWithEscLeavesTheDesktopAsItFoundIt) {
   const POINT cursor = {700, 300};
   SetCursorPos(cursor.x, cursor.y);
   std::string folder = LaneFolder() + "-stopped";
-  RemoveDirectoryA(folder.c_str());
-  ASSERT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << folder;
+  RemoveDirectoryW(Widen(folder).c_str());
+  ASSERT_EQ(GetFileAttributesW(Widen(folder).c_str()), INVALID_FILE_ATTRIBUTES) << folder;
   AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"), "--only=pattern,hung \"" + folder + "\"");
   ASSERT_TRUE(atlas.started());
   ASSERT_TRUE(WaitUntilHung(atlas));
@@ -319,7 +319,7 @@ TEST(Atlas, StoppedWithEscLeavesTheDesktopAsItFoundIt) {
   HoldKey(VK_ESCAPE, false);
   EXPECT_EQ(atlas.WaitForExit(60000), 3u) << atlas.Output();
   EXPECT_NE(atlas.Output().find("stopped: Esc was pressed"), std::string::npos) << atlas.Output();
-  EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES)
+  EXPECT_EQ(GetFileAttributesW(Widen(folder).c_str()), INVALID_FILE_ATTRIBUTES)
       << "a stopped atlas made its folder";
 
   EXPECT_EQ(ClipboardText(), kClipboardText);
@@ -497,10 +497,10 @@ std::vector<HWND> Notepads() {
 // top-most.
 TEST(Atlas, MeasuresItsOwnNotepadBesideTheUsersOpenOne) {
   ASSERT_TRUE(Notepads().empty());
-  char system[MAX_PATH];
-  GetSystemDirectoryA(system, sizeof system);
+  wchar_t system[MAX_PATH] = L"";
+  GetSystemDirectoryW(system, MAX_PATH);
   ChildProcess users;
-  std::string notepad = std::string(system) + "\\notepad.exe";
+  std::string notepad = Utf8(system) + "\\notepad.exe";
   ASSERT_TRUE(users.Start(notepad.c_str(), "\"" + notepad + "\""));
   std::vector<HWND> open;
   ASSERT_TRUE(WaitUntil([&] { return (open = Notepads()).size() == 1; }, 20000));
@@ -531,9 +531,9 @@ TEST(Atlas, MeasuresItsOwnNotepadBesideTheUsersOpenOne) {
 
 TEST(Atlas, WithoutAPanelBesideItSaysSoAndFails) {
   std::string alone = TestFolder() + "atlas-alone\\";
-  CreateDirectoryA(alone.c_str(), 0);
+  CreateDirectoryW(Widen(alone).c_str(), 0);
   std::string program = alone + "lumipane-atlas.exe";
-  ASSERT_TRUE(CopyFileA(BesideThisProgram("lumipane-atlas.exe").c_str(), program.c_str(), FALSE));
+  ASSERT_TRUE(CopyFileW(Widen(BesideThisProgram("lumipane-atlas.exe")).c_str(), Widen(program).c_str(), FALSE));
   {
     AtlasProcess atlas(program, "");
     ASSERT_TRUE(atlas.started());
@@ -542,8 +542,8 @@ TEST(Atlas, WithoutAPanelBesideItSaysSoAndFails) {
         << atlas.Output();
   }
   EXPECT_TRUE(OurProcessesLeft().empty());
-  DeleteFileA(program.c_str());
-  RemoveDirectoryA(alone.c_str());
+  DeleteFileW(Widen(program).c_str());
+  RemoveDirectoryW(Widen(alone).c_str());
 }
 
 // The threads of the panel the atlas started, held as a panel that stops
@@ -597,8 +597,8 @@ class HeldPanel {
 TEST(Atlas, APanelThatStopsAnsweringEndsTheRunSayingWhy) {
   ASSERT_TRUE(OurProcessesLeft().empty());
   std::string folder = LaneFolder() + "-silent-panel";
-  RemoveDirectoryA(folder.c_str());
-  ASSERT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << folder;
+  RemoveDirectoryW(Widen(folder).c_str());
+  ASSERT_EQ(GetFileAttributesW(Widen(folder).c_str()), INVALID_FILE_ATTRIBUTES) << folder;
   AtlasProcess atlas(BesideThisProgram("lumipane-atlas.exe"), "--only=pattern \"" + folder + "\"");
   ASSERT_TRUE(atlas.started());
   ASSERT_TRUE(WaitUntil([] { return AtlasWindowsLeft() > 0; }, 120000)) << atlas.Output();
@@ -612,7 +612,7 @@ TEST(Atlas, APanelThatStopsAnsweringEndsTheRunSayingWhy) {
   EXPECT_NE(atlas.Output().find("lumipane-atlas: the top-level window: the panel stopped answering"),
             std::string::npos)
       << atlas.Output();
-  EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES)
+  EXPECT_EQ(GetFileAttributesW(Widen(folder).c_str()), INVALID_FILE_ATTRIBUTES)
       << "an atlas that failed left its folder";
   std::vector<std::string> left;
   EXPECT_TRUE(WaitUntil([&] { return (left = OurProcessesLeft()).empty(); }, 10000)) << left[0];
@@ -626,7 +626,7 @@ DWORD RunAtlasAt(const std::wstring &program, const std::string &arguments, DWOR
                  std::string *output) {
   std::string outputPath = TestFolder() + "atlas-wide-output.txt";
   SECURITY_ATTRIBUTES inherited = {sizeof inherited, 0, TRUE};
-  HANDLE file = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  HANDLE file = CreateFileW(Widen(outputPath).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             &inherited, CREATE_ALWAYS, 0, 0);
   std::string display = RunningOnWine() ? " --display=x11" : "";
   DWORD code = STILL_ACTIVE;
@@ -637,7 +637,7 @@ DWORD RunAtlasAt(const std::wstring &program, const std::string &arguments, DWOR
   }  // ended here where it still runs
   CloseHandle(file);
   *output = ReadWholeFile(outputPath);
-  DeleteFileA(outputPath.c_str());
+  DeleteFileW(Widen(outputPath).c_str());
   return code;
 }
 
@@ -709,7 +709,7 @@ TEST(Atlas, AFolderThatCannotBeWrittenIsRefusedInTheSystemsWords) {
         << said;
     EXPECT_TRUE(OurProcessesLeft().empty());
   }
-  EXPECT_EQ(GetFileAttributesA((TestFolder() + "no-such-parent").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesW(Widen(TestFolder() + "no-such-parent").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // The atlas asks the system for no more than the user's own rights, so
@@ -718,7 +718,7 @@ TEST(Atlas, AFolderThatCannotBeWrittenIsRefusedInTheSystemsWords) {
 TEST(Atlas, AsksForTheUsersOwnRights) {
   std::string path = BesideThisProgram("lumipane-atlas.exe");
   HMODULE module =
-      LoadLibraryExA(path.c_str(), 0, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+      LoadLibraryExW(Widen(path).c_str(), 0, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   ASSERT_TRUE(module) << path;
   std::string manifest;
   if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
@@ -730,13 +730,14 @@ TEST(Atlas, AsksForTheUsersOwnRights) {
             std::string::npos)
       << manifest;
   // The manifest as the system reads it, trust section and all.
-  ACTCTXA context = {};
+  std::wstring source = Widen(path);
+  ACTCTXW context = {};
   context.cbSize = sizeof context;
   context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-  context.lpSource = path.c_str();
-  context.lpResourceName = MAKEINTRESOURCEA(1);
-  HANDLE made = CreateActCtxA(&context);
-  EXPECT_NE(made, INVALID_HANDLE_VALUE) << GetLastError();
+  context.lpSource = source.c_str();
+  context.lpResourceName = MAKEINTRESOURCEW(1);
+  HANDLE made = CreateActCtxW(&context);
+  EXPECT_NE(made, INVALID_HANDLE_VALUE) << SystemMessage(GetLastError());
   if (made != INVALID_HANDLE_VALUE) ReleaseActCtx(made);
 }
 

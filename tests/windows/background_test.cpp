@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/panel_state.h"
+#include "borrow/utf8.h"
 #include "tests/windows/files.h"
 #include "tests/windows/object_count.h"
 
@@ -136,7 +137,7 @@ TEST_F(Background, BadDropsChangeNothing) {
       {"longer than the buffer", longName + "-more-characters-past-the-limit.bmp", "", false},
   };
   WriteBytes(longName, good);
-  ASSERT_EQ(GetFileAttributesA(longName.c_str()) == INVALID_FILE_ATTRIBUTES, false);
+  ASSERT_EQ(GetFileAttributesW(Widen(longName).c_str()) == INVALID_FILE_ATTRIBUTES, false);
   unsigned objects = QuietCount(app).gdi;
   for (const Bad &b : bad) {
     HBRUSH before = ClassBackground(app);

@@ -3,16 +3,18 @@
 #include <shlobj.h>
 #include <string.h>
 
+#include "borrow/utf8.h"
+
 std::string TestFolder() {
-  char dir[MAX_PATH];
-  GetTempPathA(MAX_PATH, dir);
-  std::string path = std::string(dir) + "lumipane-tests\\";
-  CreateDirectoryA(path.c_str(), 0);
+  wchar_t dir[MAX_PATH] = L"";
+  DWORD length = GetTempPathW(MAX_PATH, dir);
+  std::string path = Utf8(std::wstring(dir, length < MAX_PATH ? length : 0)) + "lumipane-tests\\";
+  CreateDirectoryW(Widen(path).c_str(), 0);
   return path;
 }
 
 void WriteBytes(const std::string &path, const std::string &bytes) {
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
+  HANDLE f = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
   DWORD written = 0;
   WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, 0);
   CloseHandle(f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "atlas/display.h"
+#include "borrow/error_words.h"
 #include "borrow/unix_command.h"
 #include "tests/windows/harness.h"
 
@@ -179,7 +180,7 @@ bool HoldUntil(const char *key, const std::function<bool()> &seen, DWORD timeout
   AnnounceEsc(key);
   char mark[MAX_PATH];
   if (!GetTempFileNameA("Z:\\tmp", "lph", 0, mark)) {  // made here, removed to let go
-    ADD_FAILURE() << "no mark file in /tmp: error " << GetLastError();
+    ADD_FAILURE() << "no mark file in /tmp: " << SystemMessage(GetLastError());
     return false;
   }
   std::string unixMark = mark + 2;

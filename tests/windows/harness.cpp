@@ -7,13 +7,15 @@
 
 #include <algorithm>
 
+#include "borrow/error_words.h"
 #include "borrow/kept_processes.h"
 #include "borrow/unix_command.h"
+#include "borrow/utf8.h"
 
 std::string ClassOf(HWND window) {
-  char name[256] = "";
-  GetClassNameA(window, name, sizeof name);
-  return name;
+  wchar_t name[256] = L"";
+  GetClassNameW(window, name, 256);
+  return Utf8(name);
 }
 
 std::vector<std::string> Split(const std::string &text, const char *delimiter) {
@@ -41,7 +43,7 @@ std::string ProgramPath() { return BesideThisProgram("lumipane.exe"); }
 std::string ProjectFile(const std::string &name) {
   for (const char *up : {"..\\", "..\\..\\"}) {
     std::string path = BesideThisProgram(up + name);
-    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return path;
+    if (GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES) return path;
   }
   return "";
 }
@@ -81,8 +83,8 @@ void EndEveryChildProcess() {
     Track(info_.hProcess, true);
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "could not start " << commandLine << ": error "
-                                       << GetLastError();
+  return ::testing::AssertionFailure() << "could not start " << commandLine << ": "
+                                       << SystemMessage(GetLastError());
 }
 
 DWORD ChildProcess::WaitForExit(DWORD timeoutMs) const {

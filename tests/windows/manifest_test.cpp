@@ -9,6 +9,8 @@
 
 #include <set>
 
+#include "borrow/utf8.h"
+
 namespace {
 
 struct Executable {
@@ -25,7 +27,7 @@ Executable BuiltExecutable() {
 // The text of the manifest resource (RT_MANIFEST, 1), "" when there is none.
 std::string ManifestText(const std::string &path) {
   HMODULE module =
-      LoadLibraryExA(path.c_str(), 0, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+      LoadLibraryExW(Widen(path).c_str(), 0, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (!module) return "";
   std::string text;
   if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
@@ -48,12 +50,13 @@ std::string Narrow(const wchar_t *text) {
 class ManifestContext {
  public:
   explicit ManifestContext(const std::string &path) {
-    ACTCTXA context = {};
+    std::wstring source = Widen(path);
+    ACTCTXW context = {};
     context.cbSize = sizeof context;
     context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-    context.lpSource = path.c_str();
-    context.lpResourceName = MAKEINTRESOURCEA(1);
-    handle_ = CreateActCtxA(&context);
+    context.lpSource = source.c_str();
+    context.lpResourceName = MAKEINTRESOURCEW(1);
+    handle_ = CreateActCtxW(&context);
   }
   ~ManifestContext() {
     if (valid()) ReleaseActCtx(handle_);

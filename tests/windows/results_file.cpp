@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "borrow/utf8.h"
 #include "tests/download/results.h"
 
 namespace {
@@ -71,11 +72,13 @@ class ResultsWriter : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 void WriteResultsWhereAsked() {
-  const char *path = getenv("LUMIPANE_RESULTS");
-  if (!path || !*path) return;
-  results = fopen(path, "ab");
+  // The download names a file in the temporary folder, whose name may be
+  // in any script.
+  std::string path = EnvironmentValue("LUMIPANE_RESULTS");
+  if (path.empty()) return;
+  results = _wfopen(Widen(path).c_str(), L"ab");
   if (!results) {
-    fprintf(stderr, "cannot write the results file %s\n", path);
+    fprintf(stderr, "cannot write the results file %s\n", path.c_str());
     return;
   }
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResultsWriter);

@@ -4,12 +4,14 @@
 
 #include <stdio.h>
 
+#include "borrow/utf8.h"
+
 namespace {
 
 // The first line of the project's VERSION.
 std::string ProjectVersion() {
   char line[64] = "";
-  if (FILE *file = fopen(ProjectFile("VERSION").c_str(), "r")) {
+  if (FILE *file = _wfopen(Widen(ProjectFile("VERSION")).c_str(), L"r")) {
     if (!fgets(line, sizeof line, file)) line[0] = '\0';
     fclose(file);
   }
@@ -41,11 +43,11 @@ TEST(Version, BothProgramsCarryTheProjectsVersion) {
   };
   for (const Program &p : programs) {
     SCOPED_TRACE(p.file);
-    std::string path = BesideThisProgram(p.file);
-    DWORD ignored = 0, size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
+    std::wstring path = Widen(BesideThisProgram(p.file));
+    DWORD ignored = 0, size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     ASSERT_GT(size, 0u) << "no version resource";
     std::vector<char> data(size);
-    ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size, data.data()));
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, data.data()));
     VS_FIXEDFILEINFO *fixed = 0;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueA(data.data(), "\\", reinterpret_cast<void **>(&fixed), &length));
