@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "borrow/utf8.h"
 #include "borrow/waits.h"
 
 namespace {
@@ -68,9 +69,9 @@ void FreeFormat(const KeptFormat &kept) {
 
 // The registered name of a format; "" for the system's own.
 std::string FormatName(UINT format) {
-  char name[256];
-  int length = GetClipboardFormatNameA(format, name, sizeof name);
-  return std::string(name, length > 0 ? length : 0);
+  wchar_t name[256];
+  int length = GetClipboardFormatNameW(format, name, 256);
+  return Utf8(std::wstring(name, length > 0 ? length : 0));
 }
 
 // Each mark as a DWORD of zero: the value that keeps a copy out of history

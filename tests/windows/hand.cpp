@@ -28,7 +28,7 @@ bool Xdotool(const std::string &arguments) {
 bool Send(std::vector<INPUT> inputs) {
   UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   if (sent == inputs.size()) return true;
-  ADD_FAILURE() << "SendInput gave " << sent << " of " << inputs.size() << " inputs: error " << GetLastError();
+  ADD_FAILURE() << "SendInput gave " << sent << " of " << inputs.size() << " inputs: " << SystemMessage(GetLastError());
   return false;
 }
 
@@ -43,7 +43,7 @@ INPUT Mouse(DWORD flags) {
 // window under it has the move as it has a real one.
 bool Place(POINT pt) {
   if (SetCursorPos(pt.x, pt.y)) return Send({Mouse(MOUSEEVENTF_MOVE)});
-  ADD_FAILURE() << "SetCursorPos(" << At(pt) << "): error " << GetLastError();
+  ADD_FAILURE() << "SetCursorPos(" << At(pt) << "): " << SystemMessage(GetLastError());
   return false;
 }
 

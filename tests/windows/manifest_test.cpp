@@ -9,6 +9,7 @@
 
 #include <set>
 
+#include "borrow/error_words.h"
 #include "borrow/utf8.h"
 
 namespace {
@@ -106,8 +107,8 @@ TEST(Manifest, TheExecutableCarriesItAsResourceOne) {
   std::string text = ManifestText(exe.path);
   ASSERT_FALSE(text.empty()) << exe.path << " has no RT_MANIFEST resource 1";
   EXPECT_EQ(text.rfind("<?xml", 0), 0u);
-  EXPECT_TRUE(ManifestContext(exe.path).valid()) << "no activation context from it, error "
-                                                  << GetLastError();
+  EXPECT_TRUE(ManifestContext(exe.path).valid()) << "no activation context from it: "
+                                                  << SystemMessage(GetLastError());
 }
 
 // Vista to 8.1 read dpiAware (true/pm: per monitor on 8.1, system-wide
