@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include "borrow/error_words.h"
+
 namespace {
 
 struct ControlRow {
@@ -156,6 +158,21 @@ TEST_F(PanelOpens, EnterAndEscapeLeaveThePanelOpen) {
 TEST_F(PanelOpens, WmCloseEndsTheProcessWithExitCodeZero) {
   EXPECT_EQ(app.Close(), 0u);
   EXPECT_FALSE(IsWindow(app.panel()));
+}
+
+// A panel that cannot be started, as from a folder the system cannot find:
+// the failure says why in the system's words, not by a bare number.
+TEST_F(PanelOpens, APanelThatCannotStartIsNamedInTheSystemsWords) {
+  std::string path = BesideThisProgram("no-such-folder\\lumipane.exe");
+  ChildProcess process;
+  ::testing::AssertionResult started = process.Start(path.c_str(), "\"" + path + "\"");
+  ASSERT_FALSE(started);
+  std::string said = started.message();
+  std::string expected = "could not start \"" + path + "\": ";
+  ASSERT_EQ(said.rfind(expected, 0), 0u) << said;
+  std::string why = said.substr(expected.size());
+  EXPECT_TRUE(why == SystemMessage(ERROR_PATH_NOT_FOUND) || why == SystemMessage(ERROR_FILE_NOT_FOUND))
+      << why;
 }
 
 HWND FindAboutBox(HWND panel) {
