@@ -256,6 +256,6 @@ int Run(const AtlasOptions &o) {
 
 int main(int argc, char **argv) {
   if (argc == 4 && strcmp(argv[1], kSceneSwitch) == 0) return RunScene(argv[2], argv[3]);
-  Utf8Console console;
+  ConsoleForTheRun console;
   return RunWithOptions(ReadOptions, "lumipane-atlas", kAtlasUsage, kMade, kFailed, Run);
 }

@@ -40,7 +40,7 @@ set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp
   picture_view_in_process_test.cpp background_test.cpp colours_test.cpp soak_test.cpp
-  shut_down_test.cpp atlas_sheet_in_process_test.cpp)
+  shut_down_test.cpp atlas_sheet_in_process_test.cpp console_test.cpp)
 
 function(suites_of_files out)
   set(suites "")
@@ -163,8 +163,10 @@ else()
   set(DESKTOP_LANES x86_64-wine8)
   set(DEFAULT_MODE_LANES)
   set(LANE_E2E_SUITES PanelOpens Probe Capture Manifest Version Atlas)
+  # The console's modes are the same code's answers whatever its bitness.
   set(LANE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SUITES})
-  set(SECOND_PART_SUITES ${WINE_IN_PROCESS_SUITES})
+  list(REMOVE_ITEM LANE_IN_PROCESS_SUITES Console)
+  set(SECOND_PART_SUITES ${LANE_IN_PROCESS_SUITES})
 endif()
 # Of the Atlas suite, the 64-bit atlas runs what its bitness can change:
 # its every cell, the job that takes its processes, what it gives back to

@@ -539,7 +539,7 @@ int Run(TestsOptions o) {
 
 int main() {
   setvbuf(stdout, 0, _IONBF, 0);
-  Utf8Console console;
+  ConsoleForTheRun console;
   int code = RunWithOptions(ReadTestsOptions, "lumipane-tests", kTestsUsage, kAllPassed, kFailed, Run);
   WaitForEnterInOwnConsole();
   return code;
