@@ -231,6 +231,10 @@ int Run(const AtlasOptions &o) {
     return Fail("cannot watch the run: " + SystemMessage(error));
   }
 
+  // The panel's first start may be held while Windows examines a program
+  // new to it (SmartScreen, an antivirus's cloud check).
+  printf("lumipane-atlas: starting the panel; its first start may take some tens of seconds while\n"
+         "Windows examines it\n");
   DWORD start = GetTickCount();
   Measured m;
   std::string failure = MeasureWithPanel(o, targets, &m);
