@@ -231,6 +231,10 @@ int Run(const AtlasOptions &o) {
     return Fail("cannot watch the run: " + SystemMessage(error));
   }
 
+  // The panel's first start may be held while Windows examines a program
+  // new to it (SmartScreen, an antivirus's cloud check).
+  printf("lumipane-atlas: starting the panel; its first start may take some tens of seconds while\n"
+         "Windows examines it\n");
   DWORD start = GetTickCount();
   Measured m;
   std::string failure = MeasureWithPanel(o, targets, &m);
@@ -256,6 +260,6 @@ int Run(const AtlasOptions &o) {
 
 int main(int argc, char **argv) {
   if (argc == 4 && strcmp(argv[1], kSceneSwitch) == 0) return RunScene(argv[2], argv[3]);
-  Utf8Console console;
+  ConsoleForTheRun console;
   return RunWithOptions(ReadOptions, "lumipane-atlas", kAtlasUsage, kMade, kFailed, Run);
 }

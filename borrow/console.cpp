@@ -3,10 +3,22 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-Utf8Console::Utf8Console() : previous_(GetConsoleOutputCP()) {
-  if (previous_) SetConsoleOutputCP(CP_UTF8);
+static_assert(kQuickEditMode == ENABLE_QUICK_EDIT_MODE && kExtendedFlags == ENABLE_EXTENDED_FLAGS,
+              "the console's own mode bits");
+
+ConsoleForTheRun::ConsoleForTheRun()
+    : codePage_(GetConsoleOutputCP()), input_(GetStdHandle(STD_INPUT_HANDLE)), inputMode_(0) {
+  if (codePage_) SetConsoleOutputCP(CP_UTF8);
+  DWORD mode = 0;
+  if (!GetConsoleMode(input_, &mode)) {
+    input_ = 0;
+    return;
+  }
+  inputMode_ = mode;
+  SetConsoleMode(input_, ModeForTheRun(mode));
 }
 
-Utf8Console::~Utf8Console() {
-  if (previous_) SetConsoleOutputCP(previous_);
+ConsoleForTheRun::~ConsoleForTheRun() {
+  if (input_) SetConsoleMode(input_, inputMode_);
+  if (codePage_) SetConsoleOutputCP(codePage_);
 }

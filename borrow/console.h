@@ -1,6 +1,7 @@
 // What the console programs that borrow the desktop (the atlas, the tests'
-// launcher) do around their run: the console made to show UTF-8, and the
-// command line read into the program's options.
+// launcher) do around their run: the console made to show UTF-8 and kept
+// from freezing the run, and the command line read into the program's
+// options.
 #pragma once
 
 #include <stdio.h>
@@ -10,18 +11,36 @@
 
 #include "borrow/utf8.h"
 
-// What the program prints is UTF-8, as its paths are: the console shows it
-// so while this lives, and as it was after. Output to a file or a pipe is
-// UTF-8 alike.
-class Utf8Console {
+// The console's input mode bits that QuickEdit takes (windows.h's values):
+// with QuickEdit on, a click in the console starts a selection, and every
+// line printed waits until the selection ends; the console takes the
+// QuickEdit (and insert) bit only together with the extended flags bit.
+const unsigned long kQuickEditMode = 0x0040;  // ENABLE_QUICK_EDIT_MODE
+const unsigned long kExtendedFlags = 0x0080;  // ENABLE_EXTENDED_FLAGS
+
+// The input mode for the run: the console's own, QuickEdit off, so that a
+// click in it (the user's, or a test's input landing there) cannot hold the
+// run while the watch keeps the Esc that would end the selection.
+inline unsigned long ModeForTheRun(unsigned long mode) {
+  return (mode | kExtendedFlags) & ~kQuickEditMode;
+}
+
+// The console as the run needs it while this lives, and as it was after:
+// what the program prints is UTF-8, as its paths are (output to a file or a
+// pipe is UTF-8 alike), and its input has QuickEdit off. A console whose
+// mode came without the extended flags bit did not say whether QuickEdit
+// was on: it is left off.
+class ConsoleForTheRun {
  public:
-  Utf8Console();
-  ~Utf8Console();
-  Utf8Console(const Utf8Console &) = delete;
-  Utf8Console &operator=(const Utf8Console &) = delete;
+  ConsoleForTheRun();
+  ~ConsoleForTheRun();
+  ConsoleForTheRun(const ConsoleForTheRun &) = delete;
+  ConsoleForTheRun &operator=(const ConsoleForTheRun &) = delete;
 
  private:
-  unsigned previous_;  // 0 without a console
+  unsigned codePage_;  // 0 without a console
+  void *input_;        // the console's input; 0 where the input is not a console's
+  unsigned long inputMode_;
 };
 
 // The options read from the command line (read gives them, with help and

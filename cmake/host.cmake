@@ -44,6 +44,7 @@ add_executable(unit_tests
   tests/unit/error_words_test.cpp
   tests/unit/text_test.cpp
   tests/unit/clipboard_rules_test.cpp
+  tests/unit/console_mode_test.cpp
   tests/unit/tests_download_test.cpp
   tests/unit/wine_difference_order_test.cpp
   ${BORROW_PORTABLE_SOURCES}

@@ -40,7 +40,7 @@ set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp
   picture_view_in_process_test.cpp background_test.cpp colours_test.cpp soak_test.cpp
-  shut_down_test.cpp atlas_sheet_in_process_test.cpp)
+  shut_down_test.cpp atlas_sheet_in_process_test.cpp console_test.cpp)
 
 function(suites_of_files out)
   set(suites "")
@@ -85,7 +85,7 @@ set(CONSOLE_PROGRAM_DESCRIPTION "LUMIPANE tests: every suite on this desktop, an
 configure_file(resources/console-program.manifest.in ${CMAKE_BINARY_DIR}/lumipane-tests.manifest @ONLY)
 set_source_files_properties(resources/lumipane-tests.rc PROPERTIES OBJECT_DEPENDS
   "${CMAKE_BINARY_DIR}/lumipane-tests.manifest;${CMAKE_SOURCE_DIR}/resources/lumipane.ico;${CMAKE_SOURCE_DIR}/resources/version.rc;${CMAKE_BINARY_DIR}/version.h")
-# Only the i686 build's ships, and runs on every Windows.
+# Only the i686 build's ships, and runs on 32-bit and 64-bit Windows alike.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
   set(LAUNCHER_ONLY_IF_SHIPPED)
 else()
@@ -163,8 +163,10 @@ else()
   set(DESKTOP_LANES x86_64-wine8)
   set(DEFAULT_MODE_LANES)
   set(LANE_E2E_SUITES PanelOpens Probe Capture Manifest Version Atlas)
+  # The console's modes are the same code's answers whatever its bitness.
   set(LANE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SUITES})
-  set(SECOND_PART_SUITES ${WINE_IN_PROCESS_SUITES})
+  list(REMOVE_ITEM LANE_IN_PROCESS_SUITES Console)
+  set(SECOND_PART_SUITES ${LANE_IN_PROCESS_SUITES})
 endif()
 # Of the Atlas suite, the 64-bit atlas runs what its bitness can change:
 # its every cell, the job that takes its processes, what it gives back to
@@ -242,13 +244,25 @@ list(GET DESKTOP_LANES 0 WINE8_LANE)
 # and run once, in the build's Wine 8 lane.
 if(LANE_BUILD STREQUAL "i686")
   add_test(NAME pe.i686 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-i386)
-  add_test(NAME pe.i686.xp COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-xp.sh $<TARGET_FILE:lumipane>
+  add_test(NAME pe.i686.xp COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-imports.sh $<TARGET_FILE:lumipane> XP 5.1
            ${CMAKE_SOURCE_DIR}/tests/xp-imports.txt)
   set_tests_properties(pe.i686 pe.i686.xp PROPERTIES LABELS ${WINE8_LANE})
 else()
   add_test(NAME pe.x86_64 COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-pe.sh $<TARGET_FILE:lumipane> pei-x86-64)
   set_tests_properties(pe.x86_64 PROPERTIES LABELS ${WINE8_LANE})
 endif()
+# The tests' download, and the atlas in both downloads, start on Windows 7
+# and later: each of its programs against the functions Windows 7 has.
+set(WINDOWS7_PROGRAMS e2e_tests in_process_tests lumipane-atlas)
+if(LANE_BUILD STREQUAL "i686")
+  list(APPEND WINDOWS7_PROGRAMS lumipane-tests)
+endif()
+foreach(program IN LISTS WINDOWS7_PROGRAMS)
+  add_test(NAME pe.${LANE_BUILD}.windows7.${program} COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-imports.sh
+           $<TARGET_FILE:${program}> "Windows 7" 6.1 ${CMAKE_SOURCE_DIR}/tests/xp-imports.txt
+           ${CMAKE_SOURCE_DIR}/tests/windows7-imports.txt)
+  set_tests_properties(pe.${LANE_BUILD}.windows7.${program} PROPERTIES LABELS ${WINE8_LANE})
+endforeach()
 
 # The benchmark: drives the program's code in-process; built and run by
 # scripts/bench.sh, not by the tests.

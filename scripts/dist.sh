@@ -5,9 +5,9 @@
 #   LICENSE.txt;
 # - lumipane-<version>-tests.zip, holding a folder of that name with the
 #   tests' launcher (lumipane-tests.exe, of the i686 build, which runs on
-#   every Windows), each build's suites beside the programs they test, the
-#   files the suites read (VERSION, the recorded atlases), README.txt and
-#   LICENSE.txt.
+#   32-bit and 64-bit Windows), each build's suites beside the programs
+#   they test, the files the suites read (VERSION, the recorded atlases),
+#   README.txt and LICENSE.txt.
 # Packs what the builds left (`make dist` builds first).
 #   scripts/dist.sh [FOLDER [--unpacked]]
 # FOLDER: where the zips go, build/dist by default; with --unpacked, the two

@@ -432,7 +432,7 @@ std::vector<std::string> RunnableBuilds(const std::vector<BuildResults> &builds,
     for (const char *program : kSuitePrograms) {
       std::string path = ProgramPath(b.build, program);
       if (GetFileAttributesW(Widen(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
-        *why = path + " is missing: unpack the whole download";
+        *why = path + " is missing: unpack the whole download (an antivirus may have removed it)";
         return {};
       }
     }
@@ -498,6 +498,10 @@ int Run(TestsOptions o) {
   std::vector<PrivateText> privates = PrivateTexts();
   SystemFacts facts = ThisSystem();
   if (!StartKeepingProcesses(TheirChildren::kKept)) return Fail("cannot keep the processes: " + SystemMessage(GetLastError()));
+  // Each program's first start is here: Windows may examine a program new
+  // to it (SmartScreen, an antivirus's cloud check) before it runs.
+  printf("lumipane-tests: asking each test program for its tests, before the question; a program's\n"
+         "first start may take some tens of seconds while Windows examines it\n");
   std::vector<SuiteRun> runs;
   for (BuildResults &b : builds)
     for (const char *program : kSuitePrograms) {
@@ -539,7 +543,7 @@ int Run(TestsOptions o) {
 
 int main() {
   setvbuf(stdout, 0, _IONBF, 0);
-  Utf8Console console;
+  ConsoleForTheRun console;
   int code = RunWithOptions(ReadTestsOptions, "lumipane-tests", kTestsUsage, kAllPassed, kFailed, Run);
   WaitForEnterInOwnConsole();
   return code;

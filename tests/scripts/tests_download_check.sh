@@ -5,7 +5,7 @@
 # - A few tests, one of which checks a known Wine difference: every test
 #   passes, and the report names the system, the display mode and, for that
 #   difference, Wine's value on each build, and nothing of the machine's
-#   folders or user.
+#   folders or user; before the listings it says what it does.
 # - The same with LUMIPANE_WINDOWS_VALUES=1: the run fails, and the report
 #   says that the difference differs from the documentation.
 # - With one test program that cannot be started: the run fails, naming it
@@ -48,6 +48,12 @@ hit_test=Probe.ReportOverTheCaptionNamesBothHitTests
 echo | run "$work/plain.txt" "--gtest_filter=$hit_test:Colours.*:Version.*"
 status=$?
 ((status == 0)) || { fail "the plain run ended with $status"; cat "$work/plain.txt"; }
+# Before its first wait, the listings, which a new program's first start
+# may prolong, it says what it does.
+said=$(grep -n -m1 "asking each test program for its tests" "$work/plain.txt" | cut -d: -f1)
+listed=$(grep -n -m1 "^listing the " "$work/plain.txt" | cut -d: -f1)
+[ -n "$said" ] && [ -n "$listed" ] && ((said < listed)) ||
+  { fail "the plain run did not say what it does before its listings"; head -n 5 "$work/plain.txt"; }
 has "the plain run" "the tests on Wine $("$wine" --version | sed 's/^wine-//; s/ .*//'), in Wine's $mode" \
   "  DefaultHitTestAcrossProcesses: default hit-test of another process's window
     i686: Wine's value ($hit_test)
