@@ -147,8 +147,9 @@ char32_t SystemUpper(char32_t c) {
 }
 
 // Every other program's top-level window's title, shown or hidden (a
-// failure may name any window). The launcher's console is left: its title
-// is the run's progress.
+// failure may name any window), left out where it stands as words of its
+// own: a hidden window called "Start" must not blot out "restarted". The
+// launcher's console is left: its title is the run's progress.
 BOOL CALLBACK AddTitle(HWND window, LPARAM privates) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
@@ -157,7 +158,7 @@ BOOL CALLBACK AddTitle(HWND window, LPARAM privates) {
   std::vector<wchar_t> title(length + 1);
   if (GetWindowTextW(window, title.data(), length + 1) > 0)
     reinterpret_cast<std::vector<PrivateText> *>(privates)->push_back(
-        {Utf8(title.data()), "<a window of another program>"});
+        {Utf8(title.data()), "<a window of another program>", true});
   return TRUE;
 }
 

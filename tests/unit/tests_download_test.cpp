@@ -186,6 +186,8 @@ TEST(TestsReport, LeavesOutWhatIsPrivateInEveryScriptAndCase) {
       {{"王芳", "<user>", true}, "C:\\Users\\王芳\\x; 王芳芳", "C:\\Users\\<user>\\x; 王芳芳"},
       {{"C:\\Users\\ANNMAR~1\\AppData\\Local\\Temp", "<temp>"}, "c:\\users\\annmar~1\\appdata\\local\\temp\\x",
        "<temp>\\x"},
+      // A title is left out where it stands as words of its own.
+      {{"Start", "<title>", true}, "could not restart; \"START\"", "could not restart; \"<title>\""},
       // Bytes that are not UTF-8 pass through unchanged around a match.
       {{"Bank", "<title>"}, "\xff\xe2\x82" "BANK\xc3", "\xff\xe2\x82<title>\xc3"},
   };
