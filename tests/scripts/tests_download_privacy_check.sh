@@ -3,10 +3,10 @@
 # failure that holds each kind of secret: the run is given another
 # program's windows (Notepad on a file named in Greek, shown from the
 # start; the unaware target, given a title during the run and hidden), and
-# a test that fails naming them and printing their titles in another case,
-# the program's folder in its short (8.3) form and the user's name. The
-# report names the windows by class and process only and holds none of the
-# secrets.
+# a test, there only where LUMIPANE_PLANTED_TITLE is set, that fails naming
+# them and printing their titles in another case, the program's folder in
+# its short (8.3) form and the user's name. The report names the windows by
+# class and process only and holds none of the secrets.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/lib.sh"
@@ -28,19 +28,13 @@ export LUMIPANE_PLANTED_TITLE="Ledger of Quist Holdings 4471"
 others+=($!)
 "$wine" "$folder/i686/e2e_tests.exe" --unaware-target >/dev/null 2>&1 &
 others+=($!)
-for tenths in $(seq 300); do
-  xdotool search --name 'LUMIPANE unaware target' >/dev/null 2>&1 &&
-    xdotool search --name "$greek" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-
-test=Probe.DISABLED_AFailureHoldingWhatIsPrivate
-(cd "$folder" && env -u LUMIPANE_WINE_MODE GTEST_ALSO_RUN_DISABLED_TESTS=1 "$wine" lumipane-tests.exe \
+test=Probe.AFailureHoldingWhatIsPrivate
+(cd "$folder" && env -u LUMIPANE_WINE_MODE "$wine" lumipane-tests.exe \
   --yes --builds=i686 "--gtest_filter=$test") >"$work/run.txt" 2>&1
 status=$?
 ((status == 1)) || { fail "the run ended with $status, not 1"; cat "$work/run.txt"; }
 for text in "  i686 $test: failed" "hidden: " "LumipaneQuartersTarget, process " ", hidden" \
-  "foreground: " "Notepad, process " "(the title of another program's window, left out)" \
+  "shown: " "Notepad, process " "(the title of another program's window, left out)" \
   "hidden title: <a window of another program>" "shown title: <a window of another program>" \
   "short folder: <program folder>" "user: <user>"; do
   report | grep -qF -- "$text" || fail "the report has no \"$text\""

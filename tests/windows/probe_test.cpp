@@ -420,35 +420,46 @@ std::string Upper(std::wstring text) {
   return Utf8(text);
 }
 
-// Run only by the download's privacy check (through the launcher, with
-// disabled tests let run), which starts another program's windows first:
-// Notepad on a file named in Greek, and the unaware target. The test gives
-// the target a title only during the run and hides it, and fails with each
-// kind of secret, named as the harness names other programs' windows and,
-// for the launcher to leave out, as a careless test would print it. The
-// check finds none of them in the report.
-TEST_F(Probe, DISABLED_AFailureHoldingWhatIsPrivate) {
-  HWND shown = OtherProgramsWindow(L"Notepad");
-  HWND hidden = OtherProgramsWindow(L"LumipaneQuartersTarget");
-  ASSERT_TRUE(shown && hidden) << "the check starts Notepad and the unaware target first";
-  const wchar_t *secret = _wgetenv(L"LUMIPANE_PLANTED_TITLE");
-  ASSERT_TRUE(secret);
-  SetWindowTextW(hidden, secret);
-  ShowWindow(hidden, SW_HIDE);
-  wchar_t title[512] = L"", folder[MAX_PATH] = L"", shortFolder[MAX_PATH] = L"", user[256] = L"";
-  GetWindowTextW(shown, title, 512);
-  GetModuleFileNameW(0, folder, MAX_PATH);
-  *wcsrchr(folder, L'\\') = 0;
-  ASSERT_TRUE(GetShortPathNameW(folder, shortFolder, MAX_PATH));
-  ASSERT_STRNE(folder, shortFolder) << "the folder's name has no short form of its own";
-  DWORD size = 256;
-  ASSERT_TRUE(GetUserNameW(user, &size));
-  SetWindowPos(shown, HWND_TOP, 80, 480, 300, 220, SWP_NOACTIVATE);  // clear of the panel
-  ASSERT_TRUE(app.PointAt(CentreOf(shown)));
-  ADD_FAILURE() << "hidden: " << Described(hidden) << "\nforeground: " << Described(shown)
-                << "\nunder the cursor:\n" << Shown(app.StableReport());
-  ADD_FAILURE() << "hidden title: " << Utf8(secret) << "\nshown title: " << Upper(title)
-                << "\nshort folder: " << Utf8(shortFolder) << "\nuser: " << Upper(user);
-}
+// The download's privacy check starts another program's windows first
+// (Notepad on a file named in Greek, and the unaware target) and the
+// launcher with LUMIPANE_PLANTED_TITLE set; only then is this test there.
+// It gives the target that title during the run and hides it, and fails
+// with each kind of secret, named as the harness names other programs'
+// windows and, for the launcher to leave out, as a careless test would
+// print it. The check finds none of them in the report.
+class PlantedSecrets : public PanelTest {
+  void TestBody() override {
+    HWND shown = 0, hidden = 0;
+    WaitUntil([&] {
+      shown = OtherProgramsWindow(L"Notepad");
+      hidden = OtherProgramsWindow(L"LumipaneQuartersTarget");
+      return shown && hidden;
+    }, 30000);
+    ASSERT_TRUE(shown && hidden) << "the check starts Notepad and the unaware target first";
+    const wchar_t *secret = _wgetenv(L"LUMIPANE_PLANTED_TITLE");
+    SetWindowTextW(hidden, secret);
+    ShowWindow(hidden, SW_HIDE);
+    wchar_t title[512] = L"", folder[MAX_PATH] = L"", shortFolder[MAX_PATH] = L"", user[256] = L"";
+    GetWindowTextW(shown, title, 512);
+    GetModuleFileNameW(0, folder, MAX_PATH);
+    *wcsrchr(folder, L'\\') = 0;
+    ASSERT_TRUE(GetShortPathNameW(folder, shortFolder, MAX_PATH));
+    ASSERT_STRNE(folder, shortFolder) << "the folder's name has no short form of its own";
+    DWORD size = 256;
+    ASSERT_TRUE(GetUserNameW(user, &size));
+    SetWindowPos(shown, HWND_TOP, 80, 480, 300, 220, SWP_NOACTIVATE);  // clear of the panel
+    ASSERT_TRUE(app.PointAt(CentreOf(shown)));
+    ADD_FAILURE() << "hidden: " << Described(hidden) << "\nshown: " << Described(shown)
+                  << "\nunder the cursor:\n" << Shown(app.StableReport());
+    ADD_FAILURE() << "hidden title: " << Utf8(secret) << "\nshown title: " << Upper(title)
+                  << "\nshort folder: " << Utf8(shortFolder) << "\nuser: " << Upper(user);
+  }
+};
+
+const bool kSecretsPlanted =
+    _wgetenv(L"LUMIPANE_PLANTED_TITLE") &&
+    (::testing::RegisterTest("Probe", "AFailureHoldingWhatIsPrivate", nullptr, nullptr, __FILE__, __LINE__,
+                             []() -> PanelTest * { return new PlantedSecrets; }),
+     true);
 
 }  // namespace
