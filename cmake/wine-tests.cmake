@@ -210,6 +210,9 @@ endfunction()
 function(add_tests_download lane)
   add_test(NAME ${lane}.TestsDownload COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_check.sh)
   set_tests_properties(${lane}.TestsDownload PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS ${lane})
+  add_test(NAME ${lane}.TestsDownloadPrivacy
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_privacy_check.sh)
+  set_tests_properties(${lane}.TestsDownloadPrivacy PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 LABELS ${lane})
 endfunction()
 
 foreach(lane IN LISTS DESKTOP_LANES)

@@ -6,6 +6,7 @@
 // ends everything it started (a job), however it ends.
 #include <conio.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
@@ -130,31 +131,75 @@ std::string FolderOf(const std::string &path) {
   return path.substr(0, path.find_last_of("\\/"));
 }
 
+// A character in upper case as the system's invariant table has it, the
+// table by which it compares names ignoring case (CompareStringOrdinal):
+// a title in Greek or Cyrillic is found in any case.
+char32_t SystemUpper(char32_t c) {
+  wchar_t in[2] = {static_cast<wchar_t>(c), 0}, out[2];
+  int units = 1;
+  if (c >= 0x10000) {
+    in[0] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+    in[1] = static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    units = 2;
+  }
+  if (LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, in, units, out, units) != units) return c;
+  return units == 1 ? out[0] : 0x10000 + ((static_cast<char32_t>(out[0]) - 0xD800) << 10) + (out[1] - 0xDC00);
+}
+
+// Every other program's top-level window's title, shown or hidden (a
+// failure may name any window), left out where it stands as words of its
+// own: a hidden window called "Start" must not blot out "restarted". The
+// launcher's console is left: its title is the run's progress.
 BOOL CALLBACK AddTitle(HWND window, LPARAM privates) {
-  wchar_t title[256];
-  if (IsWindowVisible(window) && GetWindowTextW(window, title, 256) > 0)
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  int length = GetWindowTextLengthW(window);
+  if (process == GetCurrentProcessId() || window == GetConsoleWindow() || length <= 0) return TRUE;
+  std::vector<wchar_t> title(length + 1);
+  if (GetWindowTextW(window, title.data(), length + 1) > 0)
     reinterpret_cast<std::vector<PrivateText> *>(privates)->push_back(
-        {Utf8(title), "<a window of another program>"});
+        {Utf8(title.data()), "<a window of another program>", true});
   return TRUE;
 }
 
-// The user's and the machine's names, the folders outside the program's,
-// and the titles of the windows open before the run (the tests' own come
-// later).
+void AddWindowTitles(std::vector<PrivateText> *privates) {
+  EnumWindows(AddTitle, reinterpret_cast<LPARAM>(privates));
+}
+
+// A folder as it was given, and in its short (8.3) and long forms, which
+// the system and the tests may write instead ("C:\Users\ANNMAR~1").
+void AddFolder(std::vector<PrivateText> *privates, const std::string &folder, const char *shownAs) {
+  privates->push_back({folder, shownAs});
+  std::wstring wide = Widen(folder);
+  wchar_t form[MAX_PATH * 4];
+  DWORD length = GetShortPathNameW(wide.c_str(), form, MAX_PATH * 4);
+  if (length && length < MAX_PATH * 4) privates->push_back({Utf8(form), shownAs});
+  length = GetLongPathNameW(wide.c_str(), form, MAX_PATH * 4);
+  if (length && length < MAX_PATH * 4) privates->push_back({Utf8(form), shownAs});
+}
+
+// The user's and the machine's names, the folders outside the program's in
+// each of their forms, and the titles of the windows open before the run
+// (the tests' own come later).
 std::vector<PrivateText> PrivateTexts() {
   std::vector<PrivateText> privates;
-  EnumWindows(AddTitle, reinterpret_cast<LPARAM>(&privates));
-  privates.push_back({FolderOf(ThisProgram()), "<program folder>"});
+  AddWindowTitles(&privates);
+  AddFolder(&privates, FolderOf(ThisProgram()), "<program folder>");
   wchar_t text[MAX_PATH + 1];
   DWORD size = MAX_PATH;
   if (GetUserNameW(text, &size)) privates.push_back({Utf8(text), "<user>", true});
   size = MAX_PATH;
   if (GetComputerNameW(text, &size)) privates.push_back({Utf8(text), "<computer>", true});
   DWORD length = GetTempPathW(MAX_PATH, text);
-  if (length && length < MAX_PATH) privates.push_back({FolderOf(Utf8(text)), "<temp>"});
+  if (length && length < MAX_PATH) AddFolder(&privates, FolderOf(Utf8(text)), "<temp>");
   std::string profile = EnvironmentValue("USERPROFILE");
-  if (!profile.empty()) privates.push_back({profile, "<profile>"});
-  privates.push_back({UsersOwnFolder(), "<documents>"});
+  if (!profile.empty()) {
+    // The profile's folder is named after the user, not always as the
+    // user's name is written.
+    AddFolder(&privates, profile, "<profile>");
+    privates.push_back({profile.substr(profile.find_last_of("\\/") + 1), "<user>", true});
+  }
+  AddFolder(&privates, UsersOwnFolder(), "<documents>");
   return privates;
 }
 
@@ -457,17 +502,20 @@ std::string RunEverything(const std::vector<SuiteRun> &runs, int tests, const Te
 }
 
 // What the tests and the atlas wrote may name what is private; the
-// report's own words, the tests' names among them, do not.
-void LeaveOutWhatIsPrivate(const std::vector<PrivateText> &privates, std::vector<BuildResults> *builds,
+// report's own words, the tests' names among them, do not. Titles are
+// taken again now, the tests' processes ended: a title given or changed
+// during the run is left out too.
+void LeaveOutWhatIsPrivate(std::vector<PrivateText> privates, std::vector<BuildResults> *builds,
                            std::string *atlas) {
+  AddWindowTitles(&privates);
   for (BuildResults &b : *builds) {
-    for (std::string &why : b.cannotRun) why = Scrubbed(why, privates);
+    for (std::string &why : b.cannotRun) why = Scrubbed(why, privates, SystemUpper);
     for (TestRecord &t : b.tests) {
-      for (std::string &failure : t.failures) failure = Scrubbed(failure, privates);
-      t.skipped = Scrubbed(t.skipped, privates);
+      for (std::string &failure : t.failures) failure = Scrubbed(failure, privates, SystemUpper);
+      t.skipped = Scrubbed(t.skipped, privates, SystemUpper);
     }
   }
-  *atlas = Scrubbed(*atlas, privates);
+  *atlas = Scrubbed(*atlas, privates, SystemUpper);
 }
 
 // Writes the report and says where, with the totals; the exit code.

@@ -106,32 +106,51 @@ std::string Tests(const std::vector<BuildResults> &builds) {
   return out + "\nEvery test\n" + every;
 }
 
-bool SameLetters(const std::string &text, size_t at, const std::string &other) {
-  for (size_t i = 0; i < other.size(); ++i)
-    if (tolower(static_cast<unsigned char>(text[at + i])) != tolower(static_cast<unsigned char>(other[i])))
-      return false;
-  return true;
-}
+// A UTF-8 text as characters, each folded, with the byte each starts at
+// (and, last, the text's end).
+struct Folded {
+  std::vector<char32_t> characters;
+  std::vector<size_t> starts;
+};
 
-bool WordCharacter(const std::string &text, size_t at) {
-  return at < text.size() && (isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
-}
-
-std::string Replaced(const std::string &text, const PrivateText &p) {
-  std::string out;
-  size_t at = 0;
-  while (at < text.size()) {
-    bool found = at + p.text.size() <= text.size() && SameLetters(text, at, p.text) &&
-                 (!p.word || ((at == 0 || !WordCharacter(text, at - 1)) &&
-                              !WordCharacter(text, at + p.text.size())));
-    if (found) {
-      out += p.shownAs;
-      at += p.text.size();
-    } else {
-      out += text[at++];
-    }
+// The character at text[at] and its length in bytes; a byte that starts
+// no well-formed character is a character of its own.
+char32_t Decoded(const std::string &text, size_t at, size_t *length) {
+  unsigned char lead = static_cast<unsigned char>(text[at]);
+  size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+  char32_t c = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+  for (size_t i = 1; i < n; ++i) {
+    unsigned char next = at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
+    if ((next & 0xC0) != 0x80) n = 0;
+    c = (c << 6) | (next & 0x3F);
   }
-  return out;
+  *length = n ? n : 1;
+  return n ? c : lead;
+}
+
+Folded FoldedText(const std::string &text, CaseFold fold) {
+  Folded f;
+  for (size_t at = 0, length = 0; at < text.size(); at += length) {
+    f.characters.push_back(fold(Decoded(text, at, &length)));
+    f.starts.push_back(at);
+  }
+  f.starts.push_back(text.size());
+  return f;
+}
+
+// Letters and digits of every script, and '_', make up a word.
+bool WordCharacter(const Folded &text, size_t at) {
+  if (at >= text.characters.size()) return false;
+  char32_t c = text.characters[at];
+  return c >= 0x80 || isalnum(static_cast<int>(c)) || c == '_';
+}
+
+bool FoundAt(const Folded &text, size_t at, const Folded &p, bool word) {
+  size_t n = p.characters.size();
+  if (at + n > text.characters.size() ||
+      !std::equal(p.characters.begin(), p.characters.end(), text.characters.begin() + at))
+    return false;
+  return !word || ((at == 0 || !WordCharacter(text, at - 1)) && !WordCharacter(text, at + n));
 }
 
 }  // namespace
@@ -187,14 +206,25 @@ std::string ReportName(const std::string &system, const std::string &date) {
   return name + ".txt";
 }
 
-std::string Scrubbed(const std::string &text, std::vector<PrivateText> privates) {
+std::string Scrubbed(const std::string &text, std::vector<PrivateText> privates, CaseFold fold) {
   // The longest first, so that a folder goes as a whole before the user's
   // name inside it.
   std::sort(privates.begin(), privates.end(), [](const PrivateText &a, const PrivateText &b) {
     return a.text.size() > b.text.size();
   });
-  std::string out = text;
-  for (const PrivateText &p : privates)
-    if (p.text.size() >= 3) out = Replaced(out, p);
+  std::vector<Folded> folded;
+  for (const PrivateText &p : privates) folded.push_back(FoldedText(p.text, fold));
+  Folded in = FoldedText(text, fold);
+  std::string out;
+  size_t at = 0;
+  while (at < in.characters.size()) {
+    size_t p = 0;
+    while (p < privates.size() &&
+           (privates[p].text.size() < 3 || !FoundAt(in, at, folded[p], privates[p].word)))
+      ++p;
+    size_t next = p < privates.size() ? at + folded[p].characters.size() : at + 1;
+    out += p < privates.size() ? privates[p].shownAs : text.substr(in.starts[at], in.starts[next] - in.starts[at]);
+    at = next;
+  }
   return out;
 }

@@ -68,6 +68,13 @@ struct PrivateText {
   std::string shownAs;
   bool word = false;
 };
-// text with each private text replaced, ignoring case; texts of fewer than
-// three characters are left, as they would blot out ordinary words.
-std::string Scrubbed(const std::string &text, std::vector<PrivateText> privates);
+// How case is ignored: a character (a Unicode code point) in the one case
+// that all its cases share. The system's own table on Windows, so that a
+// title in Greek or Cyrillic is matched as the system compares it.
+typedef char32_t (*CaseFold)(char32_t);
+// text with each private text replaced where it stands in any case, the
+// longest first at each place. Texts of fewer than three bytes are left,
+// as they would blot out ordinary words; a name of two Chinese letters
+// (six bytes) still goes. Both are UTF-8; a byte that is not is taken as a
+// character of its own.
+std::string Scrubbed(const std::string &text, std::vector<PrivateText> privates, CaseFold fold);

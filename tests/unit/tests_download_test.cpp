@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <wctype.h>
 
 #include "tests/download/options.h"
 #include "tests/download/report.h"
@@ -147,6 +149,13 @@ TEST(TestsReport, IsNamedBySystemAndDate) {
   EXPECT_EQ(ReportName("Wine 10.0 (wm)", "2026-12-15"), "lumipane-tests-wine-10.0-wm-2026-12-15.txt");
 }
 
+// Case folded by the C library's Unicode tables, as the launcher folds it
+// by the system's on Windows.
+const locale_t kUtf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", 0);
+char32_t Upper(char32_t c) {
+  return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), kUtf8));
+}
+
 TEST(TestsReport, LeavesOutWhatIsPrivate) {
   std::vector<PrivateText> privates = {{"Ann", "<user>", true},
                                        {"C:\\Users\\Ann\\AppData\\Local\\Temp", "<temp>"},
@@ -155,9 +164,41 @@ TEST(TestsReport, LeavesOutWhatIsPrivate) {
                                        {"ab", "<too short>"}};
   EXPECT_EQ(Scrubbed("c:\\users\\ann\\appdata\\local\\temp\\lumipane-tests\\x.bmp; C:\\Users\\Ann\\x; "
                      "ANN said; Annex; the window \"Bank - Mail\"; abc",
-                     privates),
+                     privates, Upper),
             "<temp>\\lumipane-tests\\x.bmp; <profile>\\x; <user> said; Annex; the window "
             "\"<a window of another program>\"; abc");
+}
+
+// Names and titles in other scripts, in another case than the system gave
+// them, go too; a word of those scripts is a word.
+TEST(TestsReport, LeavesOutWhatIsPrivateInEveryScriptAndCase) {
+  struct Case {
+    PrivateText secret;
+    const char *text;
+    const char *scrubbed;
+  };
+  const Case cases[] = {
+      {{"Τράπεζα – Λογαριασμός", "<title>"}, "the window \"ΤΡΆΠΕΖΑ – ΛΟΓΑΡΙΑΣΜΌΣ\" answered",
+       "the window \"<title>\" answered"},
+      {{"Почта — Входящие", "<title>"}, "почта — входящие (2)", "<title> (2)"},
+      {{"Zoë", "<user>", true}, "ZOË said; Zoëlle said; zoë.", "<user> said; Zoëlle said; <user>."},
+      {{"Élodie", "<user>", true}, "C:\\Users\\éLODIE\\x; Élodieé", "C:\\Users\\<user>\\x; Élodieé"},
+      {{"王芳", "<user>", true}, "C:\\Users\\王芳\\x; 王芳芳", "C:\\Users\\<user>\\x; 王芳芳"},
+      {{"C:\\Users\\ANNMAR~1\\AppData\\Local\\Temp", "<temp>"}, "c:\\users\\annmar~1\\appdata\\local\\temp\\x",
+       "<temp>\\x"},
+      // A title is left out where it stands as words of its own.
+      {{"Start", "<title>", true}, "could not restart; \"START\"", "could not restart; \"<title>\""},
+      // Bytes that are not UTF-8 pass through unchanged around a match.
+      {{"Bank", "<title>"}, "\xff\xe2\x82" "BANK\xc3", "\xff\xe2\x82<title>\xc3"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(Scrubbed(c.text, {c.secret}, Upper), c.scrubbed) << c.text;
+}
+
+// A text is looked at once: what stands for one secret is not taken for
+// another, and at each place the longest secret goes first.
+TEST(TestsReport, LeavesOutEachPlaceOnce) {
+  std::vector<PrivateText> privates = {{"Ann", "<user>", true}, {"user", "<title>"}, {"Ann Lee", "<name>"}};
+  EXPECT_EQ(Scrubbed("Ann; ann lee; USER", privates, Upper), "<user>; <name>; <title>");
 }
 
 TEST(TestsOptions, ReadsTheCommandLine) {

@@ -131,7 +131,7 @@ std::string TestedPanel::StableReport(DWORD stableMs, DWORD timeoutMs, const cha
                                       int line) const {
   std::string why;
   std::string report = SettledReport(stableMs, timeoutMs, &why);
-  if (!why.empty()) ADD_FAILURE_AT(file, line) << why << "; it shows:\n" << report;
+  if (!why.empty()) ADD_FAILURE_AT(file, line) << why << "; it shows:\n" << Shown(report);
   return report;
 }
 
@@ -188,7 +188,7 @@ HWND TestedPanel::PinnedTarget(const TargetOptions &options, const char *file, i
   // while it still reported another window would pin that one.
   if (!WaitUntil([&] { return NamesTarget(target); }))
     ADD_FAILURE_AT(file, line) << "the panel did not take the new window " << ReportedHandle(target)
-                               << " for its target; it reports:\n" << Report();
+                               << " for its target; it reports:\n" << Shown(Report());
   StableReport(400, 5000, file, line);
   Pin(true);
   pointed = PointAt(AwayFromTheTargets());
@@ -563,4 +563,44 @@ ClipboardPicture PanelProcess::ReadCapture() const {
   if (picture.present && !picture.readable)
     ADD_FAILURE() << "the clipboard holds a CF_BITMAP that this process cannot read";
   return picture;
+}
+
+bool InTheDownload() { return getenv("LUMIPANE_RESULTS") != 0; }
+
+bool OwnWindow(HWND window) {
+  DWORD process = 0;
+  if (!GetWindowThreadProcessId(window, &process)) return false;
+  if (process == GetCurrentProcessId()) return true;
+  EnterCriticalSection(&started.lock);
+  bool startedHere = std::any_of(started.processes.begin(), started.processes.end(),
+                                 [&](HANDLE p) { return GetProcessId(p) == process; });
+  LeaveCriticalSection(&started.lock);
+  return startedHere;
+}
+
+std::string Described(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char handle[16];
+  snprintf(handle, sizeof handle, "%08lX", HandleValue(window) & 0xFFFFFFFFul);
+  std::string described = std::string(handle) + " " + ClassOf(window) + ", process " +
+                          std::to_string(process) + (IsWindowVisible(window) ? ", shown" : ", hidden");
+  if (!InTheDownload() || OwnWindow(window)) described += ", \"" + TextOf(window) + "\"";
+  return described;
+}
+
+std::string Shown(const std::string &report) {
+  const size_t kTitleLine = 5;
+  std::string target = ::ReportLine(report, 3);
+  size_t field = target.find("hw:");
+  if (!InTheDownload() || field == std::string::npos) return report;
+  LONG handle = static_cast<LONG>(strtoul(target.c_str() + field + 3, 0, 16));
+  if (OwnWindow(reinterpret_cast<HWND>(static_cast<LONG_PTR>(handle)))) return report;
+  size_t begin = 0;
+  for (size_t i = 0; i < kTitleLine && begin != std::string::npos; ++i) {
+    begin = report.find("\r\n", begin);
+    if (begin != std::string::npos) begin += 2;
+  }
+  if (begin == std::string::npos) return report;
+  return report.substr(0, begin) + " (the title of another program's window, left out)";
 }

@@ -275,3 +275,18 @@ struct ClipboardPicture : Picture {
 };
 ClipboardPicture ReadClipboard();
 void EmptyTheClipboard();
+
+// In the tests' download, whose launcher names a results file in
+// LUMIPANE_RESULTS, the report goes to the project: a failure there names
+// another program's window by its class and process only, never by its
+// title, which may say what the user is doing. A window is the test's own
+// where it belongs to this process or to one the test started.
+bool InTheDownload();
+bool OwnWindow(HWND window);
+// A window as a failure names it: its handle, class and process, shown or
+// hidden, and its title where the window is the test's own or the run is
+// not the download's.
+std::string Described(HWND window);
+// A panel report as a failure shows it: in the download, the last line,
+// its target's title, is left out where the target is not the test's own.
+std::string Shown(const std::string &report);

@@ -6,6 +6,10 @@
 
 #include <commctrl.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <wchar.h>
+
+#include "borrow/utf8.h"
 
 namespace {
 
@@ -129,11 +133,7 @@ std::string WindowsHolding(POINT pt) {
     RECT rc;
     GetWindowRect(w, &rc);
     if (!PtInRect(&rc, pt)) continue;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(w, &pid);
-    holders += "\n  " + ReportedHandle(w) + " " + ClassOf(w) + " \"" + TextOf(w) + "\", process " +
-               std::to_string(pid) + (IsWindowVisible(w) ? ", shown " : ", hidden ") +
-               std::to_string(rc.left) + "," + std::to_string(rc.top) + "," +
+    holders += "\n  " + Described(w) + " " + std::to_string(rc.left) + "," + std::to_string(rc.top) + "," +
                std::to_string(rc.right) + "," + std::to_string(rc.bottom);
   }
   return holders;
@@ -187,7 +187,7 @@ bool OnlyOursAt(const PanelProcess &app, POINT pt) {
   if (*report == expected) return ::testing::AssertionSuccess();
   POINT pt;
   GetCursorPos(&pt);
-  return ::testing::AssertionFailure() << "the panel reports\n" << *report << "\nwhere the test computes\n"
+  return ::testing::AssertionFailure() << "the panel reports\n" << Shown(*report) << "\nwhere the test computes\n"
                                        << expected << "\nwindows holding the cursor:" << WindowsHolding(pt);
 }
 
@@ -211,7 +211,7 @@ TEST_F(Probe, ReportOverTheCaptionNamesBothHitTests) {
   std::string report;
   EXPECT_TRUE(ReportsAsComputed(app, target, &report));
   EXPECT_EQ(SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(onCaption.x, onCaption.y)), HTCAPTION);
-  EXPECT_NE(ReportLine(report, 0).find("HTCAPTION"), std::string::npos) << report;
+  EXPECT_NE(ReportLine(report, 0).find("HTCAPTION"), std::string::npos) << Shown(report);
   DestroyWindow(target);
 }
 
@@ -228,7 +228,7 @@ TEST_F(Probe, ChildControlShowsItsIdentifier) {
   ASSERT_TRUE(app.PointAt(CentreOf(button)));
   std::string report;
   EXPECT_TRUE(ReportsAsComputed(app, button, &report));
-  EXPECT_NE(ReportLine(report, 3).find("id: 000004D2 /1234"), std::string::npos) << report;
+  EXPECT_NE(ReportLine(report, 3).find("id: 000004D2 /1234"), std::string::npos) << Shown(report);
   DestroyWindow(parent);
 }
 
@@ -243,12 +243,12 @@ TEST_F(Probe, WindowRegionDecidesInside) {
   std::string inside;
   EXPECT_TRUE(ReportsAsComputed(app, target, &inside));
   EXPECT_EQ(ReportLine(inside, 0).find(" pt: "), 0u);
-  EXPECT_NE(ReportLine(inside, 0).find("in: 1/1"), std::string::npos) << inside;
+  EXPECT_NE(ReportLine(inside, 0).find("in: 1/1"), std::string::npos) << Shown(inside);
 
   app.Pin(true);  // outside the region the window below would be found
   ASSERT_TRUE(app.PointAt(POINT{rw.right - 20, rw.bottom - 20}));
   std::string outside = app.StableReport();
-  EXPECT_NE(ReportLine(outside, 0).find("in: 1/0"), std::string::npos) << outside;
+  EXPECT_NE(ReportLine(outside, 0).find("in: 1/0"), std::string::npos) << Shown(outside);
   DestroyWindow(target);
 }
 
@@ -256,13 +256,13 @@ TEST_F(Probe, PanelAsItsOwnTarget) {
   ASSERT_TRUE(app.PointAt(app.FreePoint()));
   std::string report = app.StableReport();
   std::string caption = std::to_string(app.pid()) + " - LUMIPANE";
-  EXPECT_EQ(ReportLine(report, 0).substr(ReportLine(report, 0).find("    H")), "    HTCLIENT /") << report;
-  EXPECT_EQ(ReportLine(report, 4).rfind(" \"#32770\"      //  DcOrg: ", 0), 0u) << report;
+  EXPECT_EQ(ReportLine(report, 0).substr(ReportLine(report, 0).find("    H")), "    HTCLIENT /") << Shown(report);
+  EXPECT_EQ(ReportLine(report, 4).rfind(" \"#32770\"      //  DcOrg: ", 0), 0u) << Shown(report);
   EXPECT_EQ(ReportLine(report, 5), " \"" + caption + "\"");
-  EXPECT_EQ(ReportLine(report, 3).rfind(ReportedHandle(app.panel()), 0), 0u) << report;
+  EXPECT_EQ(ReportLine(report, 3).rfind(ReportedHandle(app.panel()), 0), 0u) << Shown(report);
   POINT origin = ClientPointOnScreen(app.panel(), 0, 0);
   EXPECT_NE(ReportLine(report, 4).find("DcOrg: " + std::to_string(origin.x) + "," + std::to_string(origin.y)),
-            std::string::npos) << report;
+            std::string::npos) << Shown(report);
 }
 
 TEST_F(Probe, ZOrderAgreesWithAnIndependentCount) {
@@ -278,7 +278,7 @@ TEST_F(Probe, ZOrderAgreesWithAnIndependentCount) {
   EXPECT_GE(census.count, 3u);  // at least both windows and the desktop's own
   char ptz[64];
   snprintf(ptz, sizeof ptz, "ptz: %u /%u", census.rank, census.count);
-  EXPECT_NE(ReportLine(report, 3).find(ptz), std::string::npos) << report;
+  EXPECT_NE(ReportLine(report, 3).find(ptz), std::string::npos) << Shown(report);
   DestroyWindow(above);
   DestroyWindow(below);
 }
@@ -387,7 +387,7 @@ TEST_F(Probe, BusyTargetCostsAtMostTheTimeOuts) {
   // machine they were seen past 950 ms.)
   EXPECT_LT(longestGap, 2000u);
   ASSERT_FALSE(seen.empty()) << "no report while the target was busy";
-  EXPECT_EQ(ReportLine(seen, 4).rfind(std::string(" \"") + TargetClassName() + "\"", 0), 0u) << seen;
+  EXPECT_EQ(ReportLine(seen, 4).rfind(std::string(" \"") + TargetClassName() + "\"", 0), 0u) << Shown(seen);
   EXPECT_EQ(ReportLine(seen, 5), " \"\"");  // the text did not come in time
 }
 
@@ -400,12 +400,66 @@ TEST_F(Probe, DestroyedPinnedTargetIsReportedWithoutACrash) {
   for (int tick = 0; tick < 3; ++tick) EXPECT_TRUE(app.Tick());  // ticks on the pinned, gone window
   ASSERT_TRUE(IsWindow(app.panel()));
   std::string report = app.StableReport();
-  EXPECT_EQ(ReportLine(report, 4).rfind(" \"\"      //  DcOrg:", 0), 0u) << report;  // no class left over
+  EXPECT_EQ(ReportLine(report, 4).rfind(" \"\"      //  DcOrg:", 0), 0u) << Shown(report);  // no class left over
   EXPECT_EQ(ReportLine(report, 5), " \"\"");
-  EXPECT_NE(ReportLine(report, 2).find("rtdif: [0,0,0,0]"), std::string::npos) << report;
+  EXPECT_NE(ReportLine(report, 2).find("rtdif: [0,0,0,0]"), std::string::npos) << Shown(report);
   app.Pin(false);
   ASSERT_TRUE(app.PointAt(AwayFromTheTargets(2)));
   EXPECT_EQ(ReportLine(app.StableReport(), 4).rfind(" \"\"", 0), std::string::npos);  // follows again
 }
+
+// A window of another program: found by its class, not the test's own.
+HWND OtherProgramsWindow(const wchar_t *className) {
+  for (HWND w = FindWindowExW(0, 0, className, 0); w; w = FindWindowExW(0, w, className, 0))
+    if (!OwnWindow(w)) return w;
+  return 0;
+}
+
+std::string Upper(std::wstring text) {
+  CharUpperBuffW(&text[0], static_cast<DWORD>(text.size()));
+  return Utf8(text);
+}
+
+// The download's privacy check starts another program's windows first
+// (Notepad on a file named in Greek, and the unaware target) and the
+// launcher with LUMIPANE_PLANTED_TITLE set; only then is this test there.
+// It gives the target that title during the run and hides it, and fails
+// with each kind of secret, named as the harness names other programs'
+// windows and, for the launcher to leave out, as a careless test would
+// print it. The check finds none of them in the report.
+class PlantedSecrets : public PanelTest {
+  void TestBody() override {
+    HWND shown = 0, hidden = 0;
+    WaitUntil([&] {
+      shown = OtherProgramsWindow(L"Notepad");
+      hidden = OtherProgramsWindow(L"LumipaneQuartersTarget");
+      return shown && hidden;
+    }, 30000);
+    ASSERT_TRUE(shown && hidden) << "the check starts Notepad and the unaware target first";
+    const wchar_t *secret = _wgetenv(L"LUMIPANE_PLANTED_TITLE");
+    SetWindowTextW(hidden, secret);
+    ShowWindow(hidden, SW_HIDE);
+    wchar_t title[512] = L"", folder[MAX_PATH] = L"", shortFolder[MAX_PATH] = L"", user[256] = L"";
+    GetWindowTextW(shown, title, 512);
+    GetModuleFileNameW(0, folder, MAX_PATH);
+    *wcsrchr(folder, L'\\') = 0;
+    ASSERT_TRUE(GetShortPathNameW(folder, shortFolder, MAX_PATH));
+    ASSERT_STRNE(folder, shortFolder) << "the folder's name has no short form of its own";
+    DWORD size = 256;
+    ASSERT_TRUE(GetUserNameW(user, &size));
+    SetWindowPos(shown, HWND_TOP, 80, 480, 300, 220, SWP_NOACTIVATE);  // clear of the panel
+    ASSERT_TRUE(app.PointAt(CentreOf(shown)));
+    ADD_FAILURE() << "hidden: " << Described(hidden) << "\nshown: " << Described(shown)
+                  << "\nunder the cursor:\n" << Shown(app.StableReport());
+    ADD_FAILURE() << "hidden title: " << Utf8(secret) << "\nshown title: " << Upper(title)
+                  << "\nshort folder: " << Utf8(shortFolder) << "\nuser: " << Upper(user);
+  }
+};
+
+const bool kSecretsPlanted =
+    _wgetenv(L"LUMIPANE_PLANTED_TITLE") &&
+    (::testing::RegisterTest("Probe", "AFailureHoldingWhatIsPrivate", nullptr, nullptr, __FILE__, __LINE__,
+                             []() -> PanelTest * { return new PlantedSecrets; }),
+     true);
 
 }  // namespace

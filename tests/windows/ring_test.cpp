@@ -90,8 +90,8 @@ TEST_F(Ring, AsItsOwnTargetNeitherMovesNorGrows) {
   GetWindowRect(frame, &rf);
   ASSERT_TRUE(app.PointAt(POINT{rf.left + 1, (rf.top + rf.bottom) / 2}));  // on the ring
   std::string report = app.StableReport();
-  ASSERT_EQ(ReportLine(report, 3).rfind(ReportedHandle(frame), 0), 0u) << report;
-  EXPECT_NE(ReportLine(report, 0).find("in: 1/1"), std::string::npos) << report;  // over the ring
+  ASSERT_EQ(ReportLine(report, 3).rfind(ReportedHandle(frame), 0), 0u) << Shown(report);
+  EXPECT_NE(ReportLine(report, 0).find("in: 1/1"), std::string::npos) << Shown(report);  // over the ring
   for (int i = 0; i < 5; ++i) {
     Pump(120);
     RECT now;

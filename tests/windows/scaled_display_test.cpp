@@ -183,20 +183,20 @@ TEST_F(ScaledDisplay, UnawareTargetIsSeenInPhysicalPixels) {
   POINT pt = ClientPointOnScreen(target.window, 40, 40);
   ASSERT_TRUE(app.PointAt(pt));  // the report's point is physical
   std::string report = app.StableReport();
-  EXPECT_NE(ReportLine(report, 0).find("in: 1/-1"), std::string::npos) << report;
+  EXPECT_NE(ReportLine(report, 0).find("in: 1/-1"), std::string::npos) << Shown(report);
   POINT client = ClientPointOnScreen(target.window, 0, 0);
   RECT rc;
   GetClientRect(target.window, &rc);
   std::vector<long> expectedEdges = {client.x - physical.left, client.y - physical.top,
                                      client.x + rc.right - physical.right,
                                      client.y + rc.bottom - physical.bottom};
-  EXPECT_EQ(NumbersAfter(ReportLine(report, 2), "rtdif: ["), expectedEdges) << report;
+  EXPECT_EQ(NumbersAfter(ReportLine(report, 2), "rtdif: ["), expectedEdges) << Shown(report);
   // The DC origin is the call's own answer: an unaware window draws at 96
   // dpi into a surface that the system scales, so its DC's origin is in
   // those 96-dpi coordinates.
   std::vector<long> dcOrigin = {client.x, client.y};
   if (scaled) dcOrigin = {MulDiv(client.x, 96, 144), MulDiv(client.y, 96, 144)};
-  EXPECT_EQ(NumbersAfter(ReportLine(report, 4), "DcOrg: "), dcOrigin) << report;
+  EXPECT_EQ(NumbersAfter(ReportLine(report, 4), "DcOrg: "), dcOrigin) << Shown(report);
 
   app.Pin(true);
   HWND frame = RingOf(app);
@@ -339,8 +339,8 @@ TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
         expected = PhysicalReadOfOwnPoint(physical, ownPoint);
         readElsewhere += expected != underCursor;
       }
-      EXPECT_EQ(TargetDcColour(report), expected) << p.fx << "," << p.fy << "\n" << report;
-      EXPECT_NE(ReportLine(report, 4).find("RtVis: 1"), std::string::npos) << report;
+      EXPECT_EQ(TargetDcColour(report), expected) << p.fx << "," << p.fy << "\n" << Shown(report);
+      EXPECT_NE(ReportLine(report, 4).find("RtVis: 1"), std::string::npos) << Shown(report);
     }
     if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no point tells the two ways of reading apart";
     EXPECT_EQ(app.Close(), 0u);
@@ -449,10 +449,10 @@ TEST_F(ScaledDisplay, UnawareTargetsHitTestAndRegionAreAskedInItsOwnSpace) {
     ASSERT_TRUE(app.PointAt(POINT{client.x + physical.clientSize.cx * 9 / 10,
                                   client.y + physical.clientSize.cy * 9 / 10}));
     std::string report = app.StableReport();
-    EXPECT_EQ(TargetsHitTest(report), mapped ? "HTCLIENT" : "HTNOWHERE") << report;
+    EXPECT_EQ(TargetsHitTest(report), mapped ? "HTCLIENT" : "HTNOWHERE") << Shown(report);
     ASSERT_TRUE(app.PointAt(POINT{(rcWindow.left + rcWindow.right) / 2, (rcWindow.top + client.y) / 2}));
     report = app.StableReport();
-    EXPECT_EQ(TargetsHitTest(report), mapped ? "HTCAPTION" : "HTNOWHERE") << report;
+    EXPECT_EQ(TargetsHitTest(report), mapped ? "HTCAPTION" : "HTNOWHERE") << Shown(report);
     // The left half of the window, in its own coordinates, as its region;
     // a point at two fifths of the width lies in it.
     PostMessageA(target, kUnawareTargetHalfRegionMessage, 0, 0);
@@ -465,8 +465,8 @@ TEST_F(ScaledDisplay, UnawareTargetsHitTestAndRegionAreAskedInItsOwnSpace) {
     ASSERT_TRUE(app.PointAt(POINT{rcWindow.left + (rcWindow.right - rcWindow.left) * 2 / 5, client.y + 20}));
     report = app.StableReport();
     bool named = ReportLine(report, 3).rfind(ReportedHandle(target), 0) == 0;
-    EXPECT_EQ(named, mapped) << report;
-    if (named) EXPECT_NE(ReportLine(report, 0).find("in: 1/1"), std::string::npos) << report;
+    EXPECT_EQ(named, mapped) << Shown(report);
+    if (named) EXPECT_NE(ReportLine(report, 0).find("in: 1/1"), std::string::npos) << Shown(report);
     EXPECT_EQ(app.Close(), 0u);
   }
 }

@@ -26,7 +26,7 @@ TEST_F(Screenshot, PanelInspectingATestWindow) {
   ClickAt(CentreOf(app.Control(IDC_FRAME_KEY)));  // the ring in the key colour
   ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 150, 120)));
   std::string report = app.StableReport();
-  EXPECT_NE(report.find("\"A window under inspection\""), std::string::npos) << report;
+  EXPECT_NE(report.find("\"A window under inspection\""), std::string::npos) << Shown(report);
   HWND frame = RingOf(app);
   EXPECT_TRUE(IsWindowVisible(frame));
   if (getenv("LUMIPANE_SCREENSHOT")) {

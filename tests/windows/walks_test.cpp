@@ -30,7 +30,7 @@ class Walks : public PanelTest {
     if (WaitUntil([&] { return ReportShowsCursorAt(app.Report(), pt.x, pt.y); }, 10000))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the report did not show the pointer at " << pt.x
-                                         << "," << pt.y << "; it shows:\n" << app.Report();
+                                         << "," << pt.y << "; it shows:\n" << Shown(app.Report());
   }
 
   // Whether the settled report names window as the target.
@@ -38,7 +38,7 @@ class Walks : public PanelTest {
     std::string report = app.StableReport();
     if (ReportNames(report, window)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the report names another window than "
-                                         << ReportedHandle(window) << ":\n" << report;
+                                         << ReportedHandle(window) << ":\n" << Shown(report);
   }
 
   // A click on the panel's free client area, which gives it the keyboard.
@@ -46,13 +46,10 @@ class Walks : public PanelTest {
     if (!hand::Click(app.FreePoint())) return ::testing::AssertionFailure() << "no click";
     if (WaitUntil([&] { return GetForegroundWindow() == app.panel(); }, 3000))
       return ::testing::AssertionSuccess();
-    HWND foreground = GetForegroundWindow();
-    DWORD pid = 0;
-    GetWindowThreadProcessId(foreground, &pid);
     return ::testing::AssertionFailure()
-           << "the panel did not become the foreground window; it is " << foreground << " \""
-           << TextOf(foreground) << "\" (" << ClassOf(foreground) << ", process " << pid
-           << "), and the window under the click " << WindowFromPoint(app.FreePoint());
+           << "the panel did not become the foreground window; it is "
+           << Described(GetForegroundWindow()) << ", and the window under the click "
+           << Described(WindowFromPoint(app.FreePoint()));
   }
 
   // Hovers a window of the walk's process, waits for the report to name it,
@@ -76,7 +73,7 @@ class Walks : public PanelTest {
     if (app.Checked(IDC_HWND_FIXED) != BST_CHECKED)
       return ::testing::AssertionFailure() << "the pin came off again after F8 was let go";
     if (!ReportNames(report, window))
-      return ::testing::AssertionFailure() << "another window was pinned:\n" << report;
+      return ::testing::AssertionFailure() << "another window was pinned:\n" << Shown(report);
     return ::testing::AssertionSuccess();
   }
 

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The tests' download as a user runs it, in a lane's Wine session, with a
+# failure that holds each kind of secret: the run is given another
+# program's windows (Notepad on a file named in Greek, shown from the
+# start; the unaware target, given a title during the run and hidden), and
+# a test, there only where LUMIPANE_PLANTED_TITLE is set, that fails naming
+# them and printing their titles in another case, the program's folder in
+# its short (8.3) form and the user's name. The report names the windows by
+# class and process only and holds none of the secrets.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/lib.sh"
+: "${WINEPREFIX:?run in a lane}" "${DISPLAY:?run in a lane}"
+export WINEDEBUG=-all LC_ALL=C.UTF-8
+work=$(mktemp -d -p "${LUMIPANE_SESSION_TMP:-/tmp}")
+others=()
+trap 'for pid in "${others[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$work"' EXIT
+"$root/scripts/dist.sh" "$work" --unpacked >/dev/null || { echo "FAIL: the download was not made"; exit 1; }
+folder=$work/lumipane-$(head -n 1 "$root/VERSION")-tests
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+report() { tr -d '\r' <"$(ls "$folder"/lumipane-tests-*.txt 2>/dev/null | head -n 1)" 2>/dev/null; }
+
+greek=τράπεζα\ λογαριασμός
+export LUMIPANE_PLANTED_TITLE="Ledger of Quist Holdings 4471"
+: >"$work/$greek.txt"
+(cd "$work" && exec "$wine" notepad "$greek.txt") >/dev/null 2>&1 &
+others+=($!)
+"$wine" "$folder/i686/e2e_tests.exe" --unaware-target >/dev/null 2>&1 &
+others+=($!)
+test=Probe.AFailureHoldingWhatIsPrivate
+(cd "$folder" && env -u LUMIPANE_WINE_MODE "$wine" lumipane-tests.exe \
+  --yes --builds=i686 "--gtest_filter=$test") >"$work/run.txt" 2>&1
+status=$?
+((status == 1)) || { fail "the run ended with $status, not 1"; cat "$work/run.txt"; }
+for text in "  i686 $test: failed" "hidden: " "LumipaneQuartersTarget, process " ", hidden" \
+  "shown: " "Notepad, process " "(the title of another program's window, left out)" \
+  "hidden title: <a window of another program>" "shown title: <a window of another program>" \
+  "short folder: <program folder>" "user: <user>"; do
+  report | grep -qF -- "$text" || fail "the report has no \"$text\""
+done
+for secret in "$LUMIPANE_PLANTED_TITLE" "$greek" "ΤΡΆΠΕΖΑ ΛΟΓΑΡΙΑΣΜΌΣ" "$work" "$(whoami)" "~"; do
+  report | grep -qiF -- "$secret" && fail "the report shows \"$secret\""
+done
+((failures == 0)) || report | sed -n '/^Failed/,/^Every test/p'
+((failures == 0)) && echo "the report left out every secret planted in a failure"
+exit $((failures > 0))
