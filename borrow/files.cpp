@@ -34,6 +34,36 @@ std::string UsersOwnFolder() {
   return temporary.substr(0, temporary.find_last_not_of('\\') + 1);
 }
 
+namespace {
+
+std::string ShellFolder(int csidl) {
+  wchar_t path[MAX_PATH] = L"";
+  if (FAILED(SHGetFolderPathW(0, csidl, 0, SHGFP_TYPE_CURRENT, path)) || !*path) return "";
+  return Utf8(path);
+}
+
+// Whether a new file can be made in folder: one is made, and deleted as it
+// is closed.
+bool TakesANewFile(const std::string &folder) {
+  if (folder.empty()) return false;
+  HANDLE file = CreateFileW(Widen(folder + "\\lumipane-write-test.tmp").c_str(), GENERIC_WRITE, 0, 0,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, 0);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+}  // namespace
+
+std::string WritableFolder() {
+  std::string program = ThisProgram();
+  const std::string folders[] = {program.substr(0, program.find_last_of("\\/")), ShellFolder(CSIDL_PERSONAL),
+                                 ShellFolder(CSIDL_LOCAL_APPDATA)};
+  for (const std::string &folder : folders)
+    if (TakesANewFile(folder)) return folder;
+  return "";
+}
+
 bool WriteWholeFile(const std::string &path, const std::string &text) {
   FILE *file = _wfopen(Widen(path).c_str(), L"wb");
   if (!file) return false;

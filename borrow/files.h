@@ -14,6 +14,14 @@ std::string BesideThisProgram(const std::string &name);
 // temporary files where there is none. Without a trailing backslash.
 std::string UsersOwnFolder();
 
+// The folder for everything a run writes: the first of this program's
+// folder, the user's Documents and the user's local application data
+// folder that takes a new file, without a trailing backslash; "" where
+// none does. Each is tried by making a file there, as only a write tells:
+// Controlled Folder Access refuses a program it does not know the
+// Documents folder, whatever the folder's rights say.
+std::string WritableFolder();
+
 // Writes text to path, replacing what was there; false where the file
 // could not be written whole.
 bool WriteWholeFile(const std::string &path, const std::string &text);

@@ -10,6 +10,16 @@ std::string WineVersion();
 int WineMajorVersion();
 bool RunningOnWine();
 
+// Whether this program's desktop is Wine's virtual desktop (one X window
+// that holds every window, frames drawn by Wine) rather than Wine's default
+// mode (each window an X window of its own, framed by the window manager),
+// told by the session itself however it was started: the prefix's
+// registry, or "wine explorer /desktop=NAME,1280x1024 program". False on
+// Windows.
+bool InWineVirtualDesktop();
+
 // The system's version as ntdll tells it ("Windows 10.0.22631"):
 // GetVersionEx answers as the manifest's newest system.
 std::string WindowsVersion();
+// Its build number (22631).
+unsigned long WindowsBuild();

@@ -233,6 +233,14 @@ if(LANE_BUILD STREQUAL "i686")
              COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_named_folders_check.sh)
     set_tests_properties(${lane}.TestsDownloadNamedFolders PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS ${lane})
   endforeach()
+  # Started as the lanes' check does not: in a virtual desktop of its own,
+  # which only a prefix that names none tells apart from the registry's
+  # answer, and from a folder that takes no file.
+  foreach(lane IN LISTS DEFAULT_MODE_LANES)
+    add_test(NAME ${lane}.TestsDownloadOtherStarts
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_other_starts_check.sh)
+    set_tests_properties(${lane}.TestsDownloadOtherStarts PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS ${lane})
+  endforeach()
 else()
   # The test programs' own limit on a test's time, once: a test past it is
   # ended with what it started, so that a hang cannot stall a run.

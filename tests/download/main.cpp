@@ -13,6 +13,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <shellscalingapi.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -98,6 +100,62 @@ std::string Today() {
   return date;
 }
 
+// GetDpiForMonitor (shcore.dll, Windows 8.1 on): looked up at run time, so
+// that the launcher starts on earlier systems, and loaded by its full path
+// in the system's folder, so that no shcore.dll beside the download is
+// taken for it.
+typedef HRESULT(WINAPI *DpiForMonitor)(HMONITOR, MONITOR_DPI_TYPE, UINT *, UINT *);
+
+HMODULE LoadShcore() {
+  wchar_t folder[MAX_PATH];
+  UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (!length || length >= MAX_PATH) return 0;
+  return LoadLibraryW((std::wstring(folder, length) + L"\\shcore.dll").c_str());
+}
+
+struct MonitorSearch {
+  DpiForMonitor dpiForMonitor;  // 0 before Windows 8.1
+  unsigned systemDpi;
+  std::vector<MonitorFacts> monitors;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, RECT *, LPARAM searching) {
+  MonitorSearch *search = reinterpret_cast<MonitorSearch *>(searching);
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+  MonitorFacts m;
+  m.left = info.rcMonitor.left;
+  m.top = info.rcMonitor.top;
+  m.right = info.rcMonitor.right;
+  m.bottom = info.rcMonitor.bottom;
+  m.primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
+  // The effective scale, the one the user chose for the monitor, as a
+  // program aware of monitors (this one, by its manifest) is told it.
+  UINT dpiX = 0, dpiY = 0;
+  bool told = search->dpiForMonitor &&
+              SUCCEEDED(search->dpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX;
+  m.dpi = told ? dpiX : search->systemDpi;
+  search->monitors.push_back(m);
+  return TRUE;
+}
+
+// Each monitor, the primary one first, with its own scale where the system
+// tells it and the system's elsewhere.
+void AddMonitors(SystemFacts *f) {
+  HMODULE shcore = LoadShcore();
+  MonitorSearch search = {0, f->systemDpi, {}};
+  if (shcore)
+    search.dpiForMonitor = reinterpret_cast<DpiForMonitor>(
+        reinterpret_cast<void (*)()>(GetProcAddress(shcore, "GetDpiForMonitor")));
+  EnumDisplayMonitors(0, 0, AddMonitor, reinterpret_cast<LPARAM>(&search));
+  if (shcore) FreeLibrary(shcore);
+  std::stable_partition(search.monitors.begin(), search.monitors.end(),
+                        [](const MonitorFacts &m) { return m.primary; });
+  f->monitors = search.monitors;
+  f->monitorsOwnDpi = search.dpiForMonitor != 0;
+}
+
 SystemFacts ThisSystem() {
   SystemFacts f;
   f.version = LUMIPANE_VERSION_TEXT;
@@ -105,21 +163,18 @@ SystemFacts ThisSystem() {
   std::string wine = WineVersion();
   if (!wine.empty()) {
     f.system = "Wine " + wine;
-    bool desktop = !RegistryText(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer", L"Desktop").empty();
-    f.mode = desktop ? "virtual desktop" : "default mode";
+    f.mode = InWineVirtualDesktop() ? "virtual desktop" : "default mode";
   } else {
     f.system = WindowsVersion();
     const wchar_t key[] = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
-    f.product = RegistryText(HKEY_LOCAL_MACHINE, key, L"ProductName");
+    f.product = WindowsProductName(RegistryText(HKEY_LOCAL_MACHINE, key, L"ProductName"), WindowsBuild());
     std::string release = RegistryText(HKEY_LOCAL_MACHINE, key, L"DisplayVersion");
     if (!release.empty()) f.product += " " + release;
   }
   HDC screen = GetDC(0);
-  f.dpi = static_cast<unsigned>(GetDeviceCaps(screen, LOGPIXELSX));
+  f.systemDpi = static_cast<unsigned>(GetDeviceCaps(screen, LOGPIXELSX));
   ReleaseDC(0, screen);
-  f.width = GetSystemMetrics(SM_CXSCREEN);
-  f.height = GetSystemMetrics(SM_CYSCREEN);
-  f.monitors = GetSystemMetrics(SM_CMONITORS);
+  AddMonitors(&f);
   const char *windowsValues = getenv("LUMIPANE_WINDOWS_VALUES");
   f.windowsValues = windowsValues && strcmp(windowsValues, "1") == 0;
   return f;
@@ -377,9 +432,10 @@ void RunSuite(const SuiteRun &run, Progress &progress, BuildResults *results) {
 
 // --- The atlas
 
-std::string RunAtlas(const SystemFacts &facts) {
-  std::string folder = BesideThisProgram(ReportName(facts.system, facts.date));
-  folder = folder.substr(0, folder.size() - 4) + "-atlas";  // beside the report, named as it is
+// Into a folder of the run's folder, named as the report is.
+std::string RunAtlas(const SystemFacts &facts, const std::string &runFolder) {
+  std::string report = ReportName(facts.system, facts.date);
+  std::string folder = runFolder + "\\" + report.substr(0, report.size() - 4) + "-atlas";
   printf("the atlas: about %d seconds, into %s\n", kAtlasSeconds, folder.c_str());
   std::string output = TemporaryFile();
   DWORD code = RunKept(Quoted(ProgramPath("i686", "lumipane-atlas.exe")) + " --yes " + Quoted(folder),
@@ -401,7 +457,7 @@ bool UserAgrees(const std::vector<std::string> &builds, int tests, TestsOptions 
          "While they run they move the mouse cursor, click and press keys, open and close\n"
          "windows of their own, start the panel and use the clipboard. Leave the mouse and\n"
          "the keyboard alone meanwhile; Esc or Ctrl+C stops the run. At the end the cursor\n"
-         "and the clipboard are put back, and a report is written beside this program:\n"
+         "and the clipboard are put back, and a report is written into the folder above:\n"
          "the system's version, the display's size and scale, and how each test went,\n"
          "without your name, your folders or other programs' window titles. Please attach\n"
          "it to an issue of the project.\n",
@@ -426,12 +482,9 @@ std::vector<KnownDifference> KnownDifferences() {
   return known;
 }
 
-// Beside the program, or in the user's Documents where that cannot be
-// written; the path written, or "".
-std::string WriteReport(const std::string &name, const std::string &text) {
-  std::string path = BesideThisProgram(name);
-  if (WriteWholeFile(path, text)) return path;
-  path = UsersOwnFolder() + "\\" + name;
+// Into the run's folder; the path written, or "".
+std::string WriteReport(const std::string &folder, const std::string &name, const std::string &text) {
+  std::string path = folder + "\\" + name;
   return WriteWholeFile(path, text) ? path : "";
 }
 
@@ -489,7 +542,8 @@ std::vector<std::string> RunnableBuilds(const std::vector<BuildResults> &builds,
 // Every suite, then the atlas where asked, each test's record added to its
 // build; the atlas's figures, or "".
 std::string RunEverything(const std::vector<SuiteRun> &runs, int tests, const TestsOptions &o,
-                          const SystemFacts &facts, std::vector<BuildResults> *builds) {
+                          const SystemFacts &facts, const std::string &folder,
+                          std::vector<BuildResults> *builds) {
   Progress progress;
   progress.total = tests;
   for (const SuiteRun &run : runs) {
@@ -498,7 +552,7 @@ std::string RunEverything(const std::vector<SuiteRun> &runs, int tests, const Te
     for (BuildResults &b : *builds)
       if (b.build == run.build) RunSuite(run, progress, &b);
   }
-  return o.atlas == 1 && !StopAsked() ? RunAtlas(facts) : "";
+  return o.atlas == 1 && !StopAsked() ? RunAtlas(facts, folder) : "";
 }
 
 // What the tests and the atlas wrote may name what is private; the
@@ -519,14 +573,14 @@ void LeaveOutWhatIsPrivate(std::vector<PrivateText> privates, std::vector<BuildR
 }
 
 // Writes the report and says where, with the totals; the exit code.
-int Report(const SystemFacts &facts, const std::vector<BuildResults> &builds, const std::string &atlas,
-           const std::string &stopped) {
+int Report(const SystemFacts &facts, const std::string &folder, const std::vector<BuildResults> &builds,
+           const std::string &atlas, const std::string &stopped) {
   std::string report = TestsReport(facts, builds, KnownDifferences(), atlas, stopped);
   // A Windows text file: Notepad before Windows 10 1809 shows no other
   // line end.
   std::string path =
-      WriteReport(ReportName(facts.system, facts.date), MarkedBefore(report, '\n', '\r'));
-  if (path.empty()) return Fail("could not write the report beside the program or in Documents");
+      WriteReport(folder, ReportName(facts.system, facts.date), MarkedBefore(report, '\n', '\r'));
+  if (path.empty()) return Fail("could not write the report into " + folder);
   size_t totals = report.find("\nResults\n");
   printf("%s", report.substr(totals + 1, report.find("\n\n", totals + 1) - totals).c_str());
   printf("the report is %s\n", path.c_str());
@@ -540,6 +594,10 @@ int Report(const SystemFacts &facts, const std::vector<BuildResults> &builds, co
 int Run(TestsOptions o) {
   std::vector<BuildResults> builds = ChooseBuilds(o);
   if (builds.empty()) return Fail("no build is called so");
+  std::string folder = WritableFolder();
+  if (folder.empty())
+    return Fail("no folder takes a new file: not this program's, nor Documents, nor the local application data");
+  printf("lumipane-tests: the report goes into %s\n", folder.c_str());
   std::string why;
   std::vector<std::string> running = RunnableBuilds(builds, &why);
   if (!why.empty()) return Fail(why);
@@ -576,7 +634,7 @@ int Run(TestsOptions o) {
     return Fail("cannot watch the run: " + SystemMessage(GetLastError()));
   }
   DWORD start = GetTickCount();
-  std::string atlas = RunEverything(runs, tests, o, facts, &builds);
+  std::string atlas = RunEverything(runs, tests, o, facts, folder, &builds);
   std::string stopped = StopAsked() ? WhyStopped() : "";
   EndKeptProcesses();
   GiveDesktopBack(taken, "lumipane-tests");
@@ -584,7 +642,7 @@ int Run(TestsOptions o) {
   CloseHandle(testsEsc);
   printf("lumipane-tests: %lu minutes\n", static_cast<unsigned long>((GetTickCount() - start + 30000) / 60000));
   LeaveOutWhatIsPrivate(privates, &builds, &atlas);
-  return Report(facts, builds, atlas, stopped);
+  return Report(facts, folder, builds, atlas, stopped);
 }
 
 }  // namespace

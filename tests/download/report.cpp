@@ -38,14 +38,31 @@ std::string Indented(const std::string &text, const char *margin) {
   return out + "\n";
 }
 
+std::string Scale(unsigned dpi) {
+  return std::to_string(dpi) + " dpi (" + std::to_string(dpi * 100 / 96) + " %)";
+}
+
+// The system's scale, then each monitor with its place, size and scale.
+std::string Display(const SystemFacts &f) {
+  size_t count = f.monitors.size();
+  std::string out = "display: " + std::to_string(count) + (count == 1 ? " monitor" : " monitors") +
+                    "; the system's scale, as at sign-in: " + Scale(f.systemDpi) + "\n";
+  for (size_t i = 0; i < count; ++i) {
+    const MonitorFacts &m = f.monitors[i];
+    out += "  monitor " + std::to_string(i + 1) + (m.primary ? " (primary)" : "") + ": " +
+           std::to_string(m.right - m.left) + "x" + std::to_string(m.bottom - m.top) + " at (" +
+           std::to_string(m.left) + ", " + std::to_string(m.top) + "), " + Scale(m.dpi) + "\n";
+  }
+  if (!f.monitorsOwnDpi) out += "  (this Windows gives no monitor a scale of its own: each is at the system's)\n";
+  return out;
+}
+
 std::string Heading(const SystemFacts &f, const std::string &stopped) {
   std::string out = "LUMIPANE " + f.version + ": the tests on " + f.system;
   if (!f.product.empty()) out += " (" + f.product + ")";
   if (!f.mode.empty()) out += ", in Wine's " + f.mode;
   out += "\nrun on " + f.date + "\n";
-  out += "display: " + std::to_string(f.width) + "x" + std::to_string(f.height) + " at " +
-         std::to_string(f.dpi) + " dpi (" + std::to_string(f.dpi * 100 / 96) + " %), " +
-         std::to_string(f.monitors) + (f.monitors == 1 ? " monitor\n" : " monitors\n");
+  out += Display(f);
   if (f.windowsValues)
     out += "asked for Windows' documented values everywhere (LUMIPANE_WINDOWS_VALUES=1)\n";
   if (!stopped.empty()) out += "stopped before the end: " + stopped + "\n";
@@ -194,6 +211,14 @@ std::string TestsReport(const SystemFacts &facts, const std::vector<BuildResults
                     Tests(builds);
   if (!atlas.empty()) out += "\nThe atlas's figures\n" + Indented(atlas, "  ");
   return out;
+}
+
+std::string WindowsProductName(const std::string &productName, unsigned long build) {
+  const std::string ten = "Windows 10";
+  bool namedTen = productName.compare(0, ten.size(), ten) == 0 &&
+                  (productName.size() == ten.size() || productName[ten.size()] == ' ');
+  if (!namedTen || build < 22000) return productName;
+  return "Windows 11" + productName.substr(ten.size());
 }
 
 std::string ReportName(const std::string &system, const std::string &date) {

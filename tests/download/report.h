@@ -9,6 +9,13 @@
 
 #include "tests/download/results.h"
 
+// One monitor: its rectangle on the desktop, in pixels, and its scale.
+struct MonitorFacts {
+  long left = 0, top = 0, right = 0, bottom = 0;
+  unsigned dpi = 96;
+  bool primary = false;
+};
+
 // What the launcher found out about the system, before the run.
 struct SystemFacts {
   std::string version;   // the tests' own version
@@ -16,11 +23,20 @@ struct SystemFacts {
   std::string product;   // "Windows 11 Pro 23H2"; "" where not known
   std::string mode;      // under Wine: "virtual desktop" or "default mode"; "" on Windows
   std::string date;      // "2026-12-15"
-  unsigned dpi = 96;     // the primary monitor's
-  long width = 0, height = 0;  // the primary monitor's, in pixels
-  int monitors = 1;
+  // The system's scale, which programs that are not aware of monitors' own
+  // are drawn at: the primary monitor's as it was at sign-in.
+  unsigned systemDpi = 96;
+  std::vector<MonitorFacts> monitors;
+  // Whether the system tells each monitor's own scale (Windows 8.1 on);
+  // before, every monitor is at the system's.
+  bool monitorsOwnDpi = true;
   bool windowsValues = false;  // LUMIPANE_WINDOWS_VALUES=1: no Wine value taken anywhere
 };
+
+// The product's name as the user knows it: the registry's ProductName
+// ("Windows 10 Pro") names Windows 11 "Windows 10" too; build 22000 and
+// later are Windows 11.
+std::string WindowsProductName(const std::string &productName, unsigned long build);
 
 // One build's suites, as their results files gave them.
 struct BuildResults {

@@ -83,17 +83,30 @@ TEST(TestsReport, PutsTheDifferencesFirstThenTheFailuresWithTheirText) {
   facts.system = "Windows 10.0.22631";
   facts.product = "Windows 11 Pro 23H2";
   facts.date = "2026-12-15";
-  facts.dpi = 144;
-  facts.width = 1920;
-  facts.height = 1080;
-  facts.monitors = 2;
+  facts.systemDpi = 144;
+  MonitorFacts primary, second;
+  primary.right = 1920;
+  primary.bottom = 1080;
+  primary.dpi = 144;
+  primary.primary = true;
+  second.left = -1280;
+  second.top = 56;
+  second.right = 0;
+  second.bottom = 1080;
+  second.dpi = 96;
+  facts.monitors = {primary, second};
   BuildResults i686{"i686", {Record("P.A", Outcome::kPassed, {{1, false}}), Record("P.B", Outcome::kFailed)}, ""};
   i686.tests[1].failures = {"p.cpp:3: Expected 1\nWhich is 2"};
   BuildResults x64{"x86_64", {}, "a 32-bit Windows runs no 64-bit program"};
   std::string report = TestsReport(facts, {i686, x64}, {{"First", "the first"}, {"Second", "the second"}},
                                    "target\tmethod\n", "Esc was pressed");
   EXPECT_EQ(report.find("LUMIPANE 1.2.3: the tests on Windows 10.0.22631 (Windows 11 Pro 23H2)\n"), 0u);
-  EXPECT_NE(report.find("display: 1920x1080 at 144 dpi (150 %), 2 monitors\n"), std::string::npos);
+  EXPECT_NE(report.find("display: 2 monitors; the system's scale, as at sign-in: 144 dpi (150 %)\n"
+                        "  monitor 1 (primary): 1920x1080 at (0, 0), 144 dpi (150 %)\n"
+                        "  monitor 2: 1280x1024 at (-1280, 56), 96 dpi (100 %)\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("no monitor a scale of its own"), std::string::npos);
   EXPECT_NE(report.find("stopped before the end: Esc was pressed\n"), std::string::npos);
   size_t differences = report.find("  First: the first\n    i686: not checked\n"
                                    "  Second: the second\n    i686: Windows' documented value (P.A)\n");
@@ -105,6 +118,48 @@ TEST(TestsReport, PutsTheDifferencesFirstThenTheFailuresWithTheirText) {
                               "      p.cpp:3: Expected 1\n      Which is 2\n");
   EXPECT_GT(failed, totals) << report;
   EXPECT_NE(report.find("The atlas's figures\n  target\tmethod\n"), std::string::npos);
+}
+
+TEST(TestsReport, SaysWhereTheSystemGivesNoMonitorAScaleOfItsOwn) {
+  SystemFacts facts;
+  facts.systemDpi = 120;
+  MonitorFacts only;
+  only.right = 1024;
+  only.bottom = 768;
+  only.dpi = 120;
+  only.primary = true;
+  facts.monitors = {only};
+  facts.monitorsOwnDpi = false;
+  std::string report = TestsReport(facts, {}, {}, "", "");
+  EXPECT_NE(report.find("display: 1 monitor; the system's scale, as at sign-in: 120 dpi (125 %)\n"
+                        "  monitor 1 (primary): 1024x768 at (0, 0), 120 dpi (125 %)\n"
+                        "  (this Windows gives no monitor a scale of its own: each is at the system's)\n"),
+            std::string::npos)
+      << report;
+}
+
+TEST(TestsReport, NamesWindows11ByItsBuild) {
+  struct Case {
+    const char *productName;
+    unsigned long build;
+    const char *named;
+  };
+  const Case cases[] = {
+      {"Windows 10 Pro", 19045, "Windows 10 Pro"},
+      {"Windows 10 Pro", 21999, "Windows 10 Pro"},
+      {"Windows 10 Pro", 22000, "Windows 11 Pro"},
+      {"Windows 10 Home 23H2", 22631, "Windows 11 Home 23H2"},
+      {"Windows 10 Enterprise LTSC 2024", 26100, "Windows 11 Enterprise LTSC 2024"},
+      {"Windows 10", 26100, "Windows 11"},
+      {"Windows 11 Pro", 26100, "Windows 11 Pro"},  // should a later Windows name itself rightly
+      {"Windows 100", 26100, "Windows 100"},
+      {"Windows Server 2022 Datacenter", 20348, "Windows Server 2022 Datacenter"},
+      {"Windows Server 2025 Standard", 26100, "Windows Server 2025 Standard"},
+      {"Windows 7 Professional", 7601, "Windows 7 Professional"},
+      {"", 22631, ""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(WindowsProductName(c.productName, c.build), c.named) << c.productName << ", build " << c.build;
 }
 
 TEST(TestsReport, FailsABuildThatRanNoTestOrCouldNotRunASuite) {

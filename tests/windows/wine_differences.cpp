@@ -90,8 +90,7 @@ bool UnderWineWindowManager() {
   if (!RunningOnWine()) return false;
   const char *mode = getenv("LUMIPANE_WINE_MODE");
   if (mode && *mode) return strcmp(mode, "wm") == 0;
-  return RegGetValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer", "Desktop", RRF_RT_REG_SZ, 0,
-                      0, 0) != ERROR_SUCCESS;
+  return !InWineVirtualDesktop();
 }
 
 void ReportMarksOnFailure() {

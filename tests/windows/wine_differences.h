@@ -71,9 +71,9 @@ T WineOrWindows(WineDifference difference, T winesValue, T windowsValue,
 }
 
 // Wine's default mode, each window framed by a window manager: as the lanes
-// name it (LUMIPANE_WINE_MODE=wm), or, where nothing names it, as a user's
-// plain Wine session has it: no virtual desktop set in the prefix
-// (HKCU\Software\Wine\Explorer, Desktop). False on Windows.
+// name it (LUMIPANE_WINE_MODE=wm), or, where nothing names it, as the
+// session is: not in Wine's virtual desktop, however that was set (the
+// prefix's registry, or "wine explorer /desktop=..."). False on Windows.
 bool UnderWineWindowManager();
 
 // Makes a failed check in a test that used a mark say which mark, so that a
