@@ -20,6 +20,10 @@ struct SystemFacts {
   long width = 0, height = 0;  // the primary monitor's, in pixels
   int monitors = 1;
   bool windowsValues = false;  // LUMIPANE_WINDOWS_VALUES=1: no Wine value taken anywhere
+  // Found during the run: how many of the processes it started its job
+  // could not take (it ran inside another program's job that takes no
+  // other and lets none leave, as before Windows 8).
+  size_t untied = 0;
 };
 
 // One build's suites, as their results files gave them.
