@@ -2,23 +2,41 @@
 
 #include <vector>
 
+#include "borrow/job_answers.h"
 #include "borrow/utf8.h"
 
 namespace {
 
-// The job that holds the processes the program starts, and how many it
-// could not take.
+// The job that holds the processes the program starts; CREATE_BREAKAWAY_FROM_JOB
+// where the job this program runs in lets them leave it for ours.
 HANDLE keptProcesses = 0;
+DWORD breakaway = 0;
+// The processes the job could not take, to be ended one by one, and how
+// many there were, those handed over included.
+std::vector<HANDLE> untied;
 size_t untiedProcesses = 0;
+
+void KeepUntied(HANDLE process) {
+  HANDLE own = 0;
+  if (DuplicateHandle(GetCurrentProcess(), process, GetCurrentProcess(), &own, PROCESS_TERMINATE, FALSE, 0))
+    untied.push_back(own);
+  ++untiedProcesses;
+}
 
 }  // namespace
 
 bool StartKeepingProcesses(TheirChildren theirs) {
   keptProcesses = CreateJobObjectA(0, 0);
+  // A crash ends the crashed process at once: the error-reporting dialog
+  // would keep it, and whoever waits for it, until someone answered it, and
+  // would stand on the desktop that the run reads.
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
   limits.BasicLimitInformation.LimitFlags =
-      JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE |
+      JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION |
       (theirs == TheirChildren::kKept ? 0 : JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK);
+  // Breaking away where the job allows it, and only there: elsewhere
+  // CreateProcess would refuse the flag.
+  breakaway = OwnJobLetsGo() ? CREATE_BREAKAWAY_FROM_JOB : 0;
   return keptProcesses && SetInformationJobObject(keptProcesses, JobObjectExtendedLimitInformation,
                                                   &limits, sizeof limits);
 }
@@ -44,9 +62,9 @@ bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *proce
   // Suspended until it is in the job, so that nothing it starts at once
   // escapes the job, and it cannot outlive this program from its first
   // instruction on.
-  if (!StartProcess(0, commandLine, CREATE_NO_WINDOW | CREATE_SUSPENDED, output, process))
+  if (!StartProcess(0, commandLine, CREATE_NO_WINDOW | CREATE_SUSPENDED | breakaway, output, process))
     return false;
-  bool tied = AssignProcessToJobObject(keptProcesses, process->hProcess) != FALSE;
+  bool tied = JobTakes(keptProcesses, process->hProcess);
   if (ResumeThread(process->hThread) == static_cast<DWORD>(-1)) {
     DWORD error = GetLastError();
     TerminateProcess(process->hProcess, 99);
@@ -56,7 +74,7 @@ bool StartKeptProcess(const std::string &commandLine, PROCESS_INFORMATION *proce
     SetLastError(error);
     return false;
   }
-  if (!tied) ++untiedProcesses;
+  if (!tied) KeepUntied(process->hProcess);
   return true;
 }
 
@@ -73,4 +91,9 @@ size_t UntiedProcesses() { return untiedProcesses; }
 
 void EndKeptProcesses() {
   if (keptProcesses) TerminateJobObject(keptProcesses, 3);
+  for (HANDLE process : untied) {
+    TerminateProcess(process, 3);  // refused where it already ended
+    CloseHandle(process);
+  }
+  untied.clear();
 }

@@ -288,12 +288,15 @@ std::string ProgramPath(const std::string &build, const char *program) {
 }
 
 // Starts commandLine kept, its output into a file of its own, and waits for
-// it to end or for a stop, calling whileRunning at each step; its exit code,
-// or STILL_ACTIVE where it was stopped, ran out of time or was not started
+// it to end or for a stop, calling whileRunning at each step; whileRunning
+// says whether the process showed a sign of life, and a process that shows
+// none for quietMs is ended (then *hung, where given, is set). Whatever it
+// left in the job is ended with it, so that the next starts alone. Its exit
+// code, or STILL_ACTIVE where it was stopped, was ended or was not started
 // (then *startError, where given, holds the system's error).
 template <class Step>
-DWORD RunKept(const std::string &commandLine, const std::string &output, DWORD timeoutMs,
-              Step whileRunning, DWORD *startError = 0) {
+DWORD RunKept(const std::string &commandLine, const std::string &output, DWORD quietMs,
+              Step whileRunning, DWORD *startError = 0, bool *hung = 0) {
   HANDLE out = OutputFile(output);
   PROCESS_INFORMATION process = {};
   bool started = out != INVALID_HANDLE_VALUE && StartKeptProcess(commandLine, &process, out);
@@ -302,17 +305,18 @@ DWORD RunKept(const std::string &commandLine, const std::string &output, DWORD t
   if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
   if (!started) return STILL_ACTIVE;
   CloseHandle(process.hThread);
-  DWORD start = GetTickCount();
+  DWORD lastSign = GetTickCount();
+  bool ended = false;
   while (WaitForSingleObject(process.hProcess, kProgressStepMs) == WAIT_TIMEOUT) {
-    whileRunning();
-    if (StopAsked() || GetTickCount() - start > timeoutMs) {
-      EndKeptProcesses();
-      WaitForSingleObject(process.hProcess, kEndedMs);
-      break;
-    }
+    if (whileRunning()) lastSign = GetTickCount();
+    ended = StopAsked() || GetTickCount() - lastSign > quietMs;
+    if (ended) break;
   }
+  EndKeptProcesses();
+  if (ended) WaitForSingleObject(process.hProcess, kEndedMs);
+  if (hung) *hung = ended && !StopAsked();
   DWORD code = STILL_ACTIVE;
-  if (!StopAsked()) GetExitCodeProcess(process.hProcess, &code);
+  if (!ended && !StopAsked()) GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hProcess);
   return code;
 }
@@ -349,7 +353,7 @@ bool AddSuites(const std::string &build, const char *program, const TestsOptions
   std::string path = ProgramPath(build, program);
   DWORD startError = 0;
   DWORD code = RunKept(Quoted(path) + " --gtest_list_tests" + FilterArgument(o), listing, kListingMs,
-                       [] {}, &startError);
+                       [] { return false; }, &startError);
   std::vector<ListedSuite> suites = ListedSuites(ReadWholeFile(listing));
   DeleteFileW(Widen(listing).c_str());
   if (code == STILL_ACTIVE && startError)
@@ -381,48 +385,55 @@ void ShowEnded(Progress &p, const TestRecord &test) {
   SetConsoleTitleW(Widen(line).c_str());
 }
 
-// Runs one suite in a process of its own, adding its tests to results.
+// How long a suite may go without a word in its results file. Each test
+// program ends a test past its own limit of 420 s (tests/windows/main.cpp)
+// itself; a minute more, and the suite is past helping itself (a dialog
+// holding it, its watch stuck), and is ended so that the run goes on.
+// LUMIPANE_SUITE_LIMIT (seconds) sets another, as the download's check
+// does.
+DWORD SuiteQuietMs() {
+  int seconds = atoi(EnvironmentValue("LUMIPANE_SUITE_LIMIT").c_str());
+  return (seconds > 0 ? static_cast<DWORD>(seconds) : 420 + 60) * 1000;
+}
+
+// Runs one suite in a process of its own, adding its tests to results: a
+// suite that crashed or hung is reported so, in the test it was in.
 void RunSuite(const SuiteRun &run, Progress &progress, BuildResults *results) {
   const std::string &build = run.build;
   std::string resultsPath = TemporaryFile();
   std::string output = TemporaryFile();
   SetEnvironmentVariableW(L"LUMIPANE_RESULTS", Widen(resultsPath).c_str());
-  size_t shown = 0;
+  size_t shown = 0, read = 0;
   auto showNew = [&] {
-    std::vector<TestRecord> tests = ReadResults(ReadWholeFile(resultsPath));
+    std::string file = ReadWholeFile(resultsPath);
+    std::vector<TestRecord> tests = ReadResults(file);
     for (; shown < tests.size() && tests[shown].outcome != Outcome::kUnfinished; ++shown)
       ShowEnded(progress, tests[shown]);
+    bool grown = file.size() != read;
+    read = file.size();
+    return grown;
   };
   std::string commandLine =
       Quoted(ProgramPath(build, run.program)) + " --gtest_filter=" + Quoted(SuiteFilter(run.suite));
   DWORD startError = 0;
-  DWORD code = RunKept(commandLine, output, INFINITE, showNew, &startError);
+  bool hung = false;
+  DWORD quietMs = SuiteQuietMs();
+  DWORD code = RunKept(commandLine, output, quietMs, showNew, &startError, &hung);
   showNew();
   std::vector<TestRecord> tests = ReadResults(ReadWholeFile(resultsPath));
-  if (code != 0 && code != STILL_ACTIVE && !tests.empty() && tests.back().outcome == Outcome::kUnfinished)
-    tests.back().failures.push_back("the suite ended within this test, with exit code " +
-                                    std::to_string(code));
-  // A listed test the suite never said it started, though it ran to its
-  // end, did not run at all: said so rather than left out.
-  for (const std::string &test : run.suite.tests) {
-    std::string name = run.suite.name + "." + test;
-    bool said = std::any_of(tests.begin(), tests.end(), [&](const TestRecord &t) { return t.name == name; });
-    if (said || StopAsked()) continue;
-    TestRecord missing;
-    missing.name = name;
-    missing.failures.push_back("the suite wrote no result for it (exit code " + std::to_string(code) + ")");
-    tests.push_back(missing);
-  }
-  bool failedWithoutATest = code != 0 && code != STILL_ACTIVE &&
-                            std::none_of(tests.begin(), tests.end(), [](const TestRecord &t) {
-                              return t.outcome == Outcome::kFailed || t.outcome == Outcome::kUnfinished;
-                            });
-  if (failedWithoutATest || (code == STILL_ACTIVE && !StopAsked())) {
+  if (code != STILL_ACTIVE || hung) {
+    SuiteEnd end;
+    end.code = hung ? 0 : code;
+    end.quietSeconds = hung ? static_cast<long>(quietMs / 1000) : 0;
+    CompleteSuite(run.suite, end, &tests);
+    if (hung || code > 1)
+      printf("%s %s: the suite %s; on with the next\n", build.c_str(), run.suite.name.c_str(),
+             SuiteEndWords(end).c_str());
+  } else if (!StopAsked()) {
     TestRecord whole;
     whole.name = run.suite.name;
     whole.outcome = Outcome::kFailed;
-    whole.failures.push_back(code == STILL_ACTIVE ? NotStarted(ProgramPath(build, run.program), startError)
-                                                  : "ended with exit code " + std::to_string(code));
+    whole.failures.push_back(NotStarted(ProgramPath(build, run.program), startError));
     tests.push_back(whole);
   }
   results->tests.insert(results->tests.end(), tests.begin(), tests.end());
@@ -439,7 +450,7 @@ std::string RunAtlas(const SystemFacts &facts, const std::string &runFolder) {
   printf("the atlas: about %d seconds, into %s\n", kAtlasSeconds, folder.c_str());
   std::string output = TemporaryFile();
   DWORD code = RunKept(Quoted(ProgramPath("i686", "lumipane-atlas.exe")) + " --yes " + Quoted(folder),
-                       output, INFINITE, [] {});
+                       output, INFINITE, [] { return false; });
   DeleteFileW(Widen(output).c_str());
   if (code != 0) return StopAsked() ? "" : "the atlas failed, exit code " + std::to_string(code) + "\n";
   return ReadWholeFile(folder + "\\atlas.tsv");
@@ -642,6 +653,11 @@ int Run(TestsOptions o) {
   CloseHandle(testsEsc);
   printf("lumipane-tests: %lu minutes\n", static_cast<unsigned long>((GetTickCount() - start + 30000) / 60000));
   LeaveOutWhatIsPrivate(privates, &builds, &atlas);
+  facts.untied = UntiedProcesses();
+  if (facts.untied)
+    printf("lumipane-tests: %u of the processes it started could not be tied to it (it runs inside another "
+           "program's job): each was ended on its own\n",
+           static_cast<unsigned>(facts.untied));
   return Report(facts, folder, builds, atlas, stopped);
 }
 

@@ -66,6 +66,10 @@ std::string Heading(const SystemFacts &f, const std::string &stopped) {
   if (f.windowsValues)
     out += "asked for Windows' documented values everywhere (LUMIPANE_WINDOWS_VALUES=1)\n";
   if (!stopped.empty()) out += "stopped before the end: " + stopped + "\n";
+  if (f.untied)
+    out += std::to_string(f.untied) + " of the processes the run started could not be tied to it (it ran inside " +
+           "another program's job, which takes no other and lets none leave): each was ended on its own, " +
+           "what they started in turn was out of its reach\n";
   return out;
 }
 

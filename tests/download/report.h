@@ -31,6 +31,10 @@ struct SystemFacts {
   // before, every monitor is at the system's.
   bool monitorsOwnDpi = true;
   bool windowsValues = false;  // LUMIPANE_WINDOWS_VALUES=1: no Wine value taken anywhere
+  // Found during the run: how many of the processes it started its job
+  // could not take (it ran inside another program's job that takes no
+  // other and lets none leave, as before Windows 8).
+  size_t untied = 0;
 };
 
 // The product's name as the user knows it: the registry's ProductName

@@ -1,8 +1,11 @@
 #include "tests/download/results.h"
 
 #include <ctype.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -155,4 +158,71 @@ std::string SuiteFilter(const ListedSuite &suite) {
   std::string filter;
   for (const std::string &test : suite.tests) filter += (filter.empty() ? "" : ":") + suite.name + "." + test;
   return filter;
+}
+
+namespace {
+
+// The exceptions a crashed test program most likely ended with.
+struct Exception {
+  unsigned long code;
+  const char *name;
+};
+const Exception kExceptions[] = {{0xC0000005, "an access violation"},
+                                 {0xC000001D, "an illegal instruction"},
+                                 {0xC0000094, "an integer division by zero"},
+                                 {0xC00000FD, "a stack overflow"},
+                                 {0xC0000374, "a corrupted heap"},
+                                 {0xC0000409, "a failed security check or fail-fast"},
+                                 {0x80000003, "a breakpoint"}};
+
+// An exception's code, as a crashed process's exit code: an error's
+// status (0xC...), or a breakpoint.
+bool Crashed(unsigned long code) { return (code & 0xC0000000) == 0xC0000000 || code == 0x80000003; }
+
+bool EndedBadly(const SuiteEnd &end, const std::vector<TestRecord> &tests) {
+  if (end.quietSeconds || Crashed(end.code)) return true;
+  bool failed = std::any_of(tests.begin(), tests.end(),
+                            [](const TestRecord &t) { return t.outcome == Outcome::kFailed; });
+  return end.code != 0 && !failed;  // a failed test's exit code is said by the test
+}
+
+}  // namespace
+
+std::string SuiteEndWords(const SuiteEnd &end) {
+  if (end.quietSeconds)
+    return "hung: nothing came from it for " + std::to_string(end.quietSeconds) + " s, so the run ended it";
+  if (!Crashed(end.code)) return "ended with exit code " + std::to_string(end.code);
+  char code[16];
+  snprintf(code, sizeof code, "0x%08lX", end.code);
+  std::string words = std::string("crashed (exception ") + code;
+  for (const Exception &e : kExceptions)
+    if (e.code == end.code) words += std::string(", ") + e.name;
+  return words + ")";
+}
+
+void CompleteSuite(const ListedSuite &suite, const SuiteEnd &end, std::vector<TestRecord> *tests) {
+  std::string how = SuiteEndWords(end);
+  bool inATest = !tests->empty() && tests->back().outcome == Outcome::kUnfinished;
+  bool badly = EndedBadly(end, *tests);
+  if (inATest && (end.code != 0 || end.quietSeconds)) {
+    tests->back().failures.push_back("the suite " + how + " within this test");
+  } else if (!inATest && badly) {
+    TestRecord whole;
+    whole.name = suite.name;
+    whole.outcome = Outcome::kFailed;
+    whole.failures.push_back("the suite " + how + (tests->empty() ? " before its first test"
+                                                                  : " after " + tests->back().name));
+    tests->push_back(whole);
+  }
+  for (const std::string &test : suite.tests) {
+    std::string name = suite.name + "." + test;
+    if (std::any_of(tests->begin(), tests->end(), [&](const TestRecord &t) { return t.name == name; }))
+      continue;
+    TestRecord missing;
+    missing.name = name;
+    missing.failures.push_back(inATest || badly ? "not run: the suite " + how + " before it"
+                                                : "the suite wrote no result for it (exit code " +
+                                                      std::to_string(end.code) + ")");
+    tests->push_back(missing);
+  }
 }

@@ -55,3 +55,22 @@ struct ListedSuite {
 std::vector<ListedSuite> ListedSuites(const std::string &listing);
 // The filter that runs exactly the suite's listed tests: "Probe.A:Probe.B".
 std::string SuiteFilter(const ListedSuite &suite);
+
+// How a suite's process ended, as the launcher saw it: its exit code (an
+// exception's code where it crashed: the job it runs in ends a crashed
+// process with it), or, where it was ended for going quiet, for how long
+// it had been quiet.
+struct SuiteEnd {
+  unsigned long code = 0;
+  long quietSeconds = 0;  // 0 where it ended by itself
+};
+// "crashed (exception 0xC0000005, an access violation)", "hung: nothing
+// came from it for 480 s, so the run ended it", "ended with exit code 1".
+std::string SuiteEndWords(const SuiteEnd &end);
+// The tests of a suite as its results file gave them, completed by how its
+// process ended, so that a crash or a hang is reported where it happened:
+// the test it was in (started, never ended) is marked with it; each listed
+// test it did not start is added, marked as not run; and where it crashed,
+// hung or failed outside every test, a failed record named after the suite
+// says so.
+void CompleteSuite(const ListedSuite &suite, const SuiteEnd &end, std::vector<TestRecord> *tests);

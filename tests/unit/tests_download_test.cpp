@@ -54,6 +54,75 @@ TEST(TestsResults, ReadsTheSuitesOfAListingAndRunsEachAlone) {
   EXPECT_TRUE(ListedSuites("").empty());
 }
 
+// A suite's tests, completed by how its process ended: each record as
+// "name: outcome: its last failure".
+TEST(TestsResults, NamesTheTestASuiteCrashedOrHungInAndWhatItNeverRan) {
+  struct Case {
+    const char *why;
+    std::vector<TestRecord> read;
+    SuiteEnd end;
+    std::vector<std::string> completed;
+    ListedSuite listed = {"P", {"A", "B", "C"}};
+  };
+  const ListedSuite ab = {"P", {"A", "B"}};
+  const TestRecord a = Record("P.A", Outcome::kPassed), b = Record("P.B", Outcome::kPassed);
+  const TestRecord bFailed = Record("P.B", Outcome::kFailed), bIn = Record("P.B", Outcome::kUnfinished);
+  const char *kAccess = "crashed (exception 0xC0000005, an access violation)";
+  const Case cases[] = {
+      {"every test passed", {a, b}, {0, 0}, {"P.A: passed: ", "P.B: passed: "}, ab},
+      {"a test failed, and said why itself", {a, bFailed}, {1, 0}, {"P.A: passed: ", "P.B: failed: "}, ab},
+      {"crashed within a test",
+       {a, bIn},
+       {0xC0000005, 0},
+       {"P.A: passed: ", std::string("P.B: did not finish: the suite ") + kAccess + " within this test",
+        std::string("P.C: did not finish: not run: the suite ") + kAccess + " before it"}},
+      {"hung within a test",
+       {a, bIn},
+       {0, 480},
+       {"P.A: passed: ",
+        "P.B: did not finish: the suite hung: nothing came from it for 480 s, so the run ended it within this test",
+        "P.C: did not finish: not run: the suite hung: nothing came from it for 480 s, so the run ended it "
+        "before it"}},
+      {"ended past a test's own limit", {bIn}, {4, 0},
+       {"P.B: did not finish: the suite ended with exit code 4 within this test",
+        "P.A: did not finish: not run: the suite ended with exit code 4 before it",
+        "P.C: did not finish: not run: the suite ended with exit code 4 before it"}},
+      {"hung before its first test",
+       {},
+       {0, 5},
+       {"P: failed: the suite hung: nothing came from it for 5 s, so the run ended it before its first test",
+        "P.A: did not finish: not run: the suite hung: nothing came from it for 5 s, so the run ended it before it",
+        "P.B: did not finish: not run: the suite hung: nothing came from it for 5 s, so the run ended it before it",
+        "P.C: did not finish: not run: the suite hung: nothing came from it for 5 s, so the run ended it before it"}},
+      {"crashed after a failed test, between tests",
+       {a, bFailed},
+       {0xC0000409, 0},
+       {"P.A: passed: ", "P.B: failed: ",
+        "P: failed: the suite crashed (exception 0xC0000409, a failed security check or fail-fast) after P.B",
+        "P.C: did not finish: not run: the suite crashed (exception 0xC0000409, a failed security check or "
+        "fail-fast) before it"}},
+      {"an exception without a name here", {}, {0xC0000135, 0},
+       {"P: failed: the suite crashed (exception 0xC0000135) before its first test",
+        "P.A: did not finish: not run: the suite crashed (exception 0xC0000135) before it",
+        "P.B: did not finish: not run: the suite crashed (exception 0xC0000135) before it",
+        "P.C: did not finish: not run: the suite crashed (exception 0xC0000135) before it"}},
+      {"failed with no failed test", {a, b}, {3, 0},
+       {"P.A: passed: ", "P.B: passed: ", "P: failed: the suite ended with exit code 3 after P.B",
+        "P.C: did not finish: not run: the suite ended with exit code 3 before it"}},
+      {"ended well without a listed test", {a, b}, {0, 0},
+       {"P.A: passed: ", "P.B: passed: ", "P.C: did not finish: the suite wrote no result for it (exit code 0)"}},
+  };
+  for (const Case &c : cases) {
+    std::vector<TestRecord> tests = c.read;
+    CompleteSuite(c.listed, c.end, &tests);
+    std::vector<std::string> completed;
+    for (const TestRecord &t : tests)
+      completed.push_back(t.name + ": " + OutcomeName(t.outcome) + ": " +
+                          (t.failures.empty() ? "" : t.failures.back()));
+    EXPECT_EQ(completed, c.completed) << c.why;
+  }
+}
+
 TEST(TestsReport, AnswersEachDifferenceByTheTestsThatCheckedIt) {
   struct Case {
     const char *why;
@@ -195,6 +264,19 @@ TEST(TestsReport, FailsABuildThatRanNoTestOrCouldNotRunASuite) {
   std::string report = TestsReport(SystemFacts(), {passed, blocked}, {}, "", "");
   EXPECT_NE(report.find("  x86_64: 0 passed, 0 failed, 0 skipped; no test ran, which fails the build\n"
                         "    x86_64\\e2e_tests.exe could not be started: Access denied.\n"),
+            std::string::npos)
+      << report;
+}
+
+TEST(TestsReport, SaysWhenTheRunsProcessesCouldNotBeTiedToIt) {
+  BuildResults passed{"i686", {Record("P.A", Outcome::kPassed)}, ""};
+  SystemFacts facts;
+  EXPECT_EQ(TestsReport(facts, {passed}, {}, "", "").find("could not be tied"), std::string::npos);
+  facts.untied = 2;
+  std::string report = TestsReport(facts, {passed}, {}, "", "");
+  EXPECT_NE(report.find("\n2 of the processes the run started could not be tied to it (it ran inside another "
+                        "program's job, which takes no other and lets none leave): each was ended on its own, "
+                        "what they started in turn was out of its reach\n"),
             std::string::npos)
       << report;
 }

@@ -11,6 +11,11 @@
 #include <stdlib.h>
 #include <string.h>
 
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <string>
+
 #include "tests/windows/harness.h"
 #include "tests/windows/results_file.h"
 #include "tests/windows/test_limit.h"
@@ -28,6 +33,21 @@ unsigned TestLimitSeconds() {
   int seconds = limit ? atoi(limit) : 0;
   return seconds > 0 ? static_cast<unsigned>(seconds) : 420;
 }
+
+// A fault made to order, for the download's check of how its launcher takes
+// a suite that crashes or hangs: the test that LUMIPANE_TEST_CRASHES names
+// crashes as it starts (an unhandled access violation), the one that
+// LUMIPANE_TEST_HANGS names never ends.
+class FaultToOrder : public ::testing::EmptyTestEventListener {
+  static bool Named(const char *variable, const ::testing::TestInfo &test) {
+    const char *name = getenv(variable);
+    return name && std::string(test.test_suite_name()) + "." + test.name() == name;
+  }
+  void OnTestStart(const ::testing::TestInfo &test) override {
+    if (Named("LUMIPANE_TEST_CRASHES", test)) RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, 0);
+    if (Named("LUMIPANE_TEST_HANGS", test)) Sleep(INFINITE);
+  }
+};
 
 // A filter that selects no test checks nothing, and fails. (A run whose
 // tests were all skipped is left to its caller: on a system where they
@@ -50,6 +70,7 @@ int main(int argc, char **argv) {
   ReportMarksOnFailure();
   WriteResultsWhereAsked();
   LimitEachTest(TestLimitSeconds());
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FaultToOrder);
   int status = RUN_ALL_TESTS();
   return GTEST_FLAG_GET(list_tests) ? status : FailedIfNoneRan(status);
 }
