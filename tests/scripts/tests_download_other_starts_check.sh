@@ -32,7 +32,7 @@ tests+=:Walks.ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow
 tests+=:Appearance.CaptionDoubleClickMaximisesAndRestores:Appearance.OtherNonClientClicksKeepTheirDefaults
 # Explorer hands the program's output and exit code to no one (Wine 10):
 # the report says how the run went.
-(cd "$folder" && env -u LUMIPANE_WINE_MODE timeout 900 "$wine" explorer /desktop=lumipane,1280x1024 \
+(cd "$folder" && env -u LUMIPANE_WINE_MODE timeout 600 "$wine" explorer /desktop=lumipane,1280x1024 \
   lumipane-tests.exe --yes --builds=i686 "--gtest_filter=$tests") >"$work/desktop.txt" 2>&1
 report=$(report_in "$folder")
 if [ -z "$report" ]; then
