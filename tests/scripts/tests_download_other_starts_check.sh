@@ -31,9 +31,12 @@ tests=Walks.RightClicksOnTheCaptionButtonsChangeThePanelsFrame:Walks.TheAboutBox
 tests+=:Walks.ThePanelLayersItselfByColourKeyAndByUpdateLayeredWindow
 tests+=:Appearance.CaptionDoubleClickMaximisesAndRestores:Appearance.OtherNonClientClicksKeepTheirDefaults
 # Explorer hands the program's output and exit code to no one (Wine 10):
-# the report says how the run went.
-(cd "$folder" && env -u LUMIPANE_WINE_MODE timeout 900 "$wine" explorer /desktop=lumipane,1280x1024 \
-  lumipane-tests.exe --yes --builds=i686 "--gtest_filter=$tests") >"$work/desktop.txt" 2>&1
+# the report says how the run went. There the launcher gets a console of
+# its own, whose last "Press Enter to close" would wait for a hand: it is
+# started by a cmd that holds the console, as from a console window open
+# in that desktop.
+(cd "$folder" && env -u LUMIPANE_WINE_MODE timeout 600 "$wine" explorer /desktop=lumipane,1280x1024 \
+  cmd /c lumipane-tests.exe --yes --builds=i686 "--gtest_filter=$tests") >"$work/desktop.txt" 2>&1
 report=$(report_in "$folder")
 if [ -z "$report" ]; then
   fail "the run in a desktop of its own left no report beside the launcher"
