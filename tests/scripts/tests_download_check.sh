@@ -13,10 +13,11 @@
 # - A suite that crashes in a test (LUMIPANE_TEST_CRASHES). With Wine's
 #   crash dialog off for the run: the report names the test and the
 #   exception, and the run goes on with the next suite. With the dialog on:
-#   Wine ignores the job's JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION, and
-#   its dialog holds the crashed suite as Windows 7's error reporting would
-#   without that limit; the suite limit (10 s here) ends it, the report
-#   names the test it hung in, and the run goes on. (Wine's virtual desktop
+#   Wine 8 ignores the job's JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION,
+#   and its dialog holds the crashed suite as Windows 7's error reporting
+#   would without that limit; the suite limit (10 s here) ends it, the
+#   report names the test it hung in, and the run goes on. Wine 10 ends
+#   the crashed suite at once, as the first case. (Wine's virtual desktop
 #   lanes: the display mode changes nothing of it.)
 # - A suite that hangs in a test (LUMIPANE_TEST_HANGS) past a suite limit of
 #   5 s, run by a build of the launcher whose job takes none of its
@@ -124,6 +125,12 @@ if [ "$mode" = virtual\ desktop ]; then
     "  i686 $next_suite: passed"
   rm -f "$folder"/lumipane-tests-*.txt
 
+  # Wine 8 ignores the job's limit, and its debugger's dialog holds the
+  # crashed suite until the suite limit; Wine 10 ends it at once, as
+  # Windows does with the limit.
+  held="the suite crashed (exception 0xC0000005, an access violation) within this test"
+  [[ $("$wine" --version) == wine-8.* ]] &&
+    held="the suite hung: nothing came from it for 10 s, so the run ended it within this test"
   start=$SECONDS
   LUMIPANE_SUITE_LIMIT=10 LUMIPANE_TEST_CRASHES=$ended_suite run "$work/crash-held.txt" --yes --builds=i686 \
     "--gtest_filter=$ended_suite:$next_suite"
@@ -131,8 +138,7 @@ if [ "$mode" = virtual\ desktop ]; then
   took=$((SECONDS - start))
   ((status == 1)) || { fail "the run with a crash held ended with $status, not 1"; cat "$work/crash-held.txt"; }
   ((took < 120)) || fail "the run with a crash held took $took s"
-  has "the run with a crash held" "  i686 $ended_suite: did not finish" \
-    "      the suite hung: nothing came from it for 10 s, so the run ended it within this test" \
+  has "the run with a crash held" "  i686 $ended_suite: did not finish" "      $held" \
     "  i686 $next_suite: passed"
   pgrep -f 'winedbg' >/dev/null && for pid in $(pgrep -f winedbg); do
     tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
