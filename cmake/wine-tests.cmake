@@ -99,6 +99,16 @@ target_compile_options(lumipane-tests PRIVATE ${WARNINGS} -Werror)
 target_link_options(lumipane-tests PRIVATE ${TEST_LINK})
 target_link_libraries(lumipane-tests PRIVATE borrow advapi32)
 add_dependencies(lumipane-tests e2e_tests in_process_tests)
+# The same launcher inside a job that takes none of its processes, for the
+# download's check (not shipped).
+if(NOT LAUNCHER_ONLY_IF_SHIPPED)
+  add_executable(lumipane-tests-refused-job tests/download/main.cpp tests/download/refusing_job.cpp
+                 ${TESTS_DOWNLOAD_PORTABLE_SOURCES} tests/windows/wine_difference_table.cpp)
+  target_include_directories(lumipane-tests-refused-job PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  target_compile_options(lumipane-tests-refused-job PRIVATE ${WARNINGS} -Werror)
+  target_link_options(lumipane-tests-refused-job PRIVATE ${TEST_LINK})
+  target_link_libraries(lumipane-tests-refused-job PRIVATE borrow advapi32)
+endif()
 
 # Every test of a suite's file is of the suite the file is named after, and
 # no other file of the test programs holds a test: so the entries, one per
@@ -208,7 +218,8 @@ endfunction()
 # The tests' download, as a user runs it: its launcher (of the i686 build)
 # runs both builds' suites.
 function(add_tests_download lane)
-  add_test(NAME ${lane}.TestsDownload COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_check.sh)
+  add_test(NAME ${lane}.TestsDownload COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_check.sh
+           $<TARGET_FILE:lumipane-tests-refused-job>)
   set_tests_properties(${lane}.TestsDownload PROPERTIES RUN_SERIAL TRUE TIMEOUT 900 LABELS ${lane})
   add_test(NAME ${lane}.TestsDownloadPrivacy
            COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/tests_download_privacy_check.sh)

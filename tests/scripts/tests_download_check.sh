@@ -10,10 +10,28 @@
 #   says that the difference differs from the documentation.
 # - With one test program that cannot be started: the run fails, naming it
 #   in the system's words.
+# - A suite that crashes in a test (LUMIPANE_TEST_CRASHES). With Wine's
+#   crash dialog off for the run: the report names the test and the
+#   exception, and the run goes on with the next suite. With the dialog on:
+#   Wine 8 ignores the job's JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION,
+#   and its dialog holds the crashed suite as Windows 7's error reporting
+#   would without that limit; the suite limit (10 s here) ends it, the
+#   report names the test it hung in, and the run goes on. Wine 10 ends
+#   the crashed suite at once, as the first case. (Wine's virtual desktop
+#   lanes: the display mode changes nothing of it.)
+# - A suite that hangs in a test (LUMIPANE_TEST_HANGS) past a suite limit of
+#   5 s, run by a build of the launcher whose job takes none of its
+#   processes, as inside another program's job before Windows 8
+#   (tests/download/refusing_job.cpp; Wine nests jobs): the suite is ended
+#   though untied, the report names the test it hung in and says the
+#   processes were untied, and the run goes on. (Wine 8's virtual desktop
+#   only: the launcher's own logic, which no Wine answers otherwise.)
 # - A longer run, stopped by Esc through the X server once its first test
 #   ended: it stops, gives the cursor and the clipboard back, says why in
 #   the report, and leaves nothing running.
+#   tests/scripts/tests_download_check.sh REFUSED_JOB_LAUNCHER_EXE
 set -uo pipefail
+refused_job_launcher=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/lib.sh"
 : "${WINEPREFIX:?run in a lane}" "${DISPLAY:?run in a lane}"
@@ -88,6 +106,72 @@ if [ "$mode" = virtual\ desktop ]; then
     "(an antivirus may have removed or blocked it)"
   report | grep -A1 'could not be started' | head -n 2
   rm -f "$folder"/lumipane-tests-*.txt
+fi
+
+ended_suite=Version.BothProgramsCarryTheProjectsVersion
+next_suite=Colours.ReportAndSquaresAnswerTheirColours
+crash_dialog() {  # off, or on as the prefix has it: Wine's debugger's dialog on a crash
+  local key='HKCU\Software\Wine\WineDbg'
+  if [ "$1" = off ]; then
+    "$wine" reg add "$key" /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  else
+    "$wine" reg delete "$key" /v ShowCrashDialog /f >/dev/null 2>&1
+  fi
+}
+if [ "$mode" = virtual\ desktop ]; then
+  crash_dialog off
+  LUMIPANE_TEST_CRASHES=$ended_suite run "$work/crashed.txt" --yes --builds=i686 \
+    "--gtest_filter=$ended_suite:$next_suite"
+  status=$?
+  crash_dialog on
+  ((status == 1)) || { fail "the run with a crash ended with $status, not 1"; cat "$work/crashed.txt"; }
+  has "the run with a crash" "  i686: 1 passed, 0 failed, 0 skipped, 1 did not finish" \
+    "  i686 $ended_suite: did not finish" \
+    "      the suite crashed (exception 0xC0000005, an access violation) within this test" \
+    "  i686 $next_suite: passed"
+  rm -f "$folder"/lumipane-tests-*.txt
+
+  # Wine 8 ignores the job's limit, and its debugger's dialog holds the
+  # crashed suite until the suite limit; Wine 10 ends it at once, as
+  # Windows does with the limit.
+  held="the suite crashed (exception 0xC0000005, an access violation) within this test"
+  [[ $("$wine" --version) == wine-8.* ]] &&
+    held="the suite hung: nothing came from it for 10 s, so the run ended it within this test"
+  start=$SECONDS
+  LUMIPANE_SUITE_LIMIT=10 LUMIPANE_TEST_CRASHES=$ended_suite run "$work/crash-held.txt" --yes --builds=i686 \
+    "--gtest_filter=$ended_suite:$next_suite"
+  status=$?
+  took=$((SECONDS - start))
+  ((status == 1)) || { fail "the run with a crash held ended with $status, not 1"; cat "$work/crash-held.txt"; }
+  ((took < 120)) || fail "the run with a crash held took $took s"
+  has "the run with a crash held" "  i686 $ended_suite: did not finish" "      $held" \
+    "  i686 $next_suite: passed"
+  pgrep -f 'winedbg' >/dev/null && for pid in $(pgrep -f winedbg); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      fail "Wine's debugger was left running: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+  done
+  echo "the run with a crash held by Wine's dialog: $took s"
+  rm -f "$folder"/lumipane-tests-*.txt
+fi
+
+if [ "$mode" = virtual\ desktop ] && [[ $("$wine" --version) == wine-8.* ]]; then
+  cp "$refused_job_launcher" "$folder/lumipane-tests-refused-job.exe"
+  (cd "$folder" && LUMIPANE_SUITE_LIMIT=5 LUMIPANE_TEST_HANGS=$ended_suite env -u LUMIPANE_WINE_MODE \
+    "$wine" lumipane-tests-refused-job.exe --yes --builds=i686 "--gtest_filter=$ended_suite:$next_suite") \
+    >"$work/hung.txt" 2>&1
+  status=$?
+  ((status == 1)) || { fail "the untied run with a hang ended with $status, not 1"; cat "$work/hung.txt"; }
+  has "the untied run with a hang" "  i686 $ended_suite: did not finish" \
+    "      the suite hung: nothing came from it for 5 s, so the run ended it within this test" \
+    "  i686 $next_suite: passed" \
+    "4 of the processes the run started could not be tied to it (it ran inside another program's job"
+  for pid in $(pgrep -f 'e2e_tests\.exe'); do
+    environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue
+    grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$environment" &&
+      fail "the untied hung suite was left running: $(tr '\0' ' ' <"/proc/$pid/cmdline")" && kill "$pid"
+  done
+  echo "the untied run with a hang: $(grep -c "could not be tied" <<<"$(report)") report line on the untied processes"
+  rm -f "$folder"/lumipane-tests-*.txt "$folder/lumipane-tests-refused-job.exe"
 fi
 
 run "$work/stopped.txt" --yes --builds=x86_64 "--gtest_filter=Probe.*" &
