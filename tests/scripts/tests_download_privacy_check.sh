@@ -42,6 +42,6 @@ done
 for secret in "$LUMIPANE_PLANTED_TITLE" "$greek" "ΤΡΆΠΕΖΑ ΛΟΓΑΡΙΑΣΜΌΣ" "$work" "$(whoami)" "~"; do
   report | grep -qiF -- "$secret" && fail "the report shows \"$secret\""
 done
-((failures == 0)) || report | sed -n '/^Failed/,/^Every test/p'
+report | sed -n '/^Failed/,/^Every test/p'  # what the failure says, as the project reads it
 ((failures == 0)) && echo "the report left out every secret planted in a failure"
 exit $((failures > 0))
