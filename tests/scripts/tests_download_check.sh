@@ -77,7 +77,11 @@ has "the plain run" "the tests on Wine $("$wine" --version | sed 's/^wine-//; s/
     i686: Wine's value ($hit_test)
     x86_64: Wine's value ($hit_test)" \
   "  i686: 3 passed, 0 failed, 0 skipped" "  x86_64: 3 passed, 0 failed, 0 skipped" \
-  "  x86_64 $hit_test: passed"
+  "  x86_64 $hit_test: passed" \
+  "display: 1 monitor; the system's scale, as at sign-in: 96 dpi (100 %)"
+# Each monitor with its place and its own scale: Wine's one, at 100 %.
+report | grep -qE '^  monitor 1 \(primary\): [0-9]+x[0-9]+ at \(0, 0\), 96 dpi \(100 %\)$' ||
+  fail "the plain run's report does not give the monitor with its place and scale"
 for private in "$work" "$(tr / '\\' <<<"$work")" "users\\$(whoami)"; do
   report | grep -qiF -- "$private" && fail "the report shows $private"
 done
