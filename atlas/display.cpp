@@ -31,8 +31,11 @@ bool ReadScreenDc(RECT rc, AtlasPicture *picture) {
   return copied && !picture->empty();
 }
 
+// path is this session's own file under /tmp, named in ASCII
+// (SessionFileName). Opened by _wfopen, the 64-bit atlas read no picture
+// from it under Wine 8, every cell of its atlas unseen.
 bool ReadPpm(const std::string &path, int width, int height, AtlasPicture *picture) {
-  FILE *ppm = _wfopen(Widen(path).c_str(), L"rb");
+  FILE *ppm = fopen(path.c_str(), "rb");
   if (!ppm) return false;
   int w = 0, h = 0, depth = 0;
   std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
