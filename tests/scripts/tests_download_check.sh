@@ -32,18 +32,11 @@
 #   tests/scripts/tests_download_check.sh REFUSED_JOB_LAUNCHER_EXE
 set -uo pipefail
 refused_job_launcher=$1
-root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/scripts/lib.sh"
-: "${WINEPREFIX:?run in a lane}" "${DISPLAY:?run in a lane}"
-export WINEDEBUG=-all
-work=$(mktemp -d -p "${LUMIPANE_SESSION_TMP:-/tmp}")
+source "$(dirname "$0")/download_check.sh"
 trap 'rm -rf "$work"' EXIT
-"$root/scripts/dist.sh" "$work" --unpacked >/dev/null || { echo "FAIL: the download was not made"; exit 1; }
-folder=$work/lumipane-$(head -n 1 "$root/VERSION")-tests
+unpack_download
 mode=virtual\ desktop
 [ "${LUMIPANE_WINE_MODE:-desktop}" = wm ] && mode=default\ mode
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 run() {  # output file, arguments...; the user's answer on standard input
   local out=$1
@@ -51,7 +44,6 @@ run() {  # output file, arguments...; the user's answer on standard input
   (cd "$folder" && env -u LUMIPANE_WINE_MODE "$wine" lumipane-tests.exe "$@") >"$out" 2>&1
 }
 
-report() { tr -d '\r' <"$(ls "$folder"/lumipane-tests-*.txt 2>/dev/null | head -n 1)" 2>/dev/null; }
 
 has() {  # what, text...
   local what=$1

@@ -10,13 +10,9 @@
 # the check ends. The profile stays the prefix's: Wine makes USERPROFILE of
 # the Unix user's name whatever the registry says.
 set -uo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/scripts/lib.sh"
-: "${WINEPREFIX:?run in a lane}" "${DISPLAY:?run in a lane}"
-export WINEDEBUG=-all
+source "$(dirname "$0")/download_check.sh"
 name='Tést ελληνικά 中文'
 suites='Probe.*:Ring.*:Version.*'
-work=$(mktemp -d -p "${LUMIPANE_SESSION_TMP:-/tmp}")
 environment='HKCU\Environment'
 temp='C:\users\'"$name"'\Temp'
 users=$WINEPREFIX/drive_c/users
@@ -41,8 +37,7 @@ give_back() {
 trap give_back EXIT
 
 mkdir -p "$work/$name" "$users/$name/Temp"
-"$root/scripts/dist.sh" "$work/$name" --unpacked >/dev/null || { echo "FAIL: the download was not made"; exit 1; }
-folder=$work/$name/lumipane-$(head -n 1 "$root/VERSION")-tests
+unpack_download "$work/$name"
 set_value TEMP "$temp" && set_value TMP "$temp" ||
   { echo "FAIL: the prefix's registry could not name the temporary folder"; exit 1; }
 # A program started now has it (cmd prints it in the ANSI code page, which
@@ -51,12 +46,10 @@ seen=$("$wine" cmd /c 'echo %TEMP%' 2>/dev/null | tr -d '\r')
 [[ $seen == 'C:\users\T'?*'st '*'\Temp' ]] ||
   { echo "FAIL: the named temporary folder did not reach Wine's programs: $seen"; exit 1; }
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 (cd "$folder" && env -u LUMIPANE_WINE_MODE "$wine" lumipane-tests.exe --yes "--gtest_filter=$suites") \
   >"$work/run.txt" 2>&1
 status=$?
-report=$(tr -d '\r' <"$(ls "$folder"/lumipane-tests-*.txt 2>/dev/null | head -n 1)" 2>/dev/null)
+report=$(report)
 ((status == 0)) || { fail "the run ended with $status"; tail -n 40 "$work/run.txt"; }
 [ -n "$report" ] || fail "no report beside the program"
 for build in i686 x86_64; do

@@ -12,19 +12,10 @@
 # Run in Wine's default-mode lanes, whose prefixes name no desktop: there
 # alone the registry and the session disagree.
 set -uo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/scripts/lib.sh"
-: "${WINEPREFIX:?run in a lane}" "${DISPLAY:?run in a lane}"
-export WINEDEBUG=-all
-work=$(mktemp -d -p "${LUMIPANE_SESSION_TMP:-/tmp}")
+source "$(dirname "$0")/download_check.sh"
 blocks=()
 trap 'rmdir "${blocks[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-"$root/scripts/dist.sh" "$work" --unpacked >/dev/null || { echo "FAIL: the download was not made"; exit 1; }
-folder=$work/lumipane-$(head -n 1 "$root/VERSION")-tests
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-report_in() { tr -d '\r' <"$(ls "$1"/lumipane-tests-*.txt 2>/dev/null | head -n 1)" 2>/dev/null; }
+unpack_download
 
 # The tests a window manager's answers fail in a virtual desktop.
 tests=Walks.RightClicksOnTheCaptionButtonsChangeThePanelsFrame:Walks.TheAboutBoxFromTheSystemMenu

@@ -8,18 +8,11 @@
 # its short (8.3) form and the user's name. The report names the windows by
 # class and process only and holds none of the secrets.
 set -uo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/scripts/lib.sh"
-: "${WINEPREFIX:?run in a lane}" "${DISPLAY:?run in a lane}"
-export WINEDEBUG=-all LC_ALL=C.UTF-8
-work=$(mktemp -d -p "${LUMIPANE_SESSION_TMP:-/tmp}")
+source "$(dirname "$0")/download_check.sh"
+export LC_ALL=C.UTF-8
 others=()
 trap 'for pid in "${others[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$work"' EXIT
-"$root/scripts/dist.sh" "$work" --unpacked >/dev/null || { echo "FAIL: the download was not made"; exit 1; }
-folder=$work/lumipane-$(head -n 1 "$root/VERSION")-tests
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-report() { tr -d '\r' <"$(ls "$folder"/lumipane-tests-*.txt 2>/dev/null | head -n 1)" 2>/dev/null; }
+unpack_download
 
 greek=τράπεζα\ λογαριασμός
 export LUMIPANE_PLANTED_TITLE="Ledger of Quist Holdings 4471"
