@@ -76,10 +76,8 @@ Pinned PinTarget(const PanelLink &panel, HWND target, POINT pinAt, POINT rest, s
   if (!panel.driver.PointAt(pinAt, kCursorShownMs))
     return PinFailure(panel, "the report did not show the cursor at the target", why);
   if (!WaitUntil([&] { return panel.driver.NamesTarget(target); }, kTargetNamedMs))
-    return PinFailure(panel,
-                      "the report did not name the target (" +
-                          TargetField(static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(target))) + ")",
-                      why);
+    return PinFailure(
+        panel, "the report did not name the target (" + TargetField(HandleValue(target)) + ")", why);
   if (!PinPanel(panel, true)) {
     *why = PanelSilence();
     return Pinned::kPanelSilent;

@@ -15,11 +15,11 @@ bool Sent(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeout
   return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, timeoutMs, &answer) != 0;
 }
 
+}  // namespace
+
 unsigned long HandleValue(HWND window) {
   return static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window));
 }
-
-}  // namespace
 
 std::string PanelDriver::Report() const { return TextOf(Control(IDC_REPORT)); }
 

@@ -8,6 +8,10 @@
 
 #include <string>
 
+// A window's handle as the report's reader takes it; the report shows its
+// low 32 bits, which are its value on 64-bit Windows too.
+unsigned long HandleValue(HWND window);
+
 class PanelDriver {
  public:
   explicit PanelDriver(HWND panel = 0) : panel_(panel) {}

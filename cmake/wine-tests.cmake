@@ -22,7 +22,7 @@ target_compile_options(atlas_portable PRIVATE ${TEST_COMPILE})
 # shared library, and reads the display with the atlas program's reader.
 add_library(test_harness STATIC tests/windows/harness.cpp tests/windows/wine_differences.cpp
             tests/windows/wine_difference_table.cpp tests/windows/results_file.cpp tests/download/results.cpp
-            tests/windows/files.cpp tests/windows/hand.cpp tests/windows/walk_windows.cpp tests/windows/test_limit.cpp
+            tests/windows/files.cpp tests/windows/manifest.cpp tests/windows/hand.cpp tests/windows/walk_windows.cpp tests/windows/test_limit.cpp
             atlas/display.cpp)
 target_include_directories(test_harness PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(test_harness PRIVATE ${TEST_COMPILE})

@@ -14,6 +14,7 @@
 #include "borrow/utf8.h"
 #include "atlas/table.h"
 #include "tests/windows/files.h"
+#include "tests/windows/manifest.h"
 
 namespace {
 
@@ -717,28 +718,13 @@ TEST(Atlas, AFolderThatCannotBeWrittenIsRefusedInTheSystemsWords) {
 // sent elsewhere.
 TEST(Atlas, AsksForTheUsersOwnRights) {
   std::string path = BesideThisProgram("lumipane-atlas.exe");
-  HMODULE module =
-      LoadLibraryExW(Widen(path).c_str(), 0, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  ASSERT_TRUE(module) << path;
-  std::string manifest;
-  if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
-    const char *data = static_cast<const char *>(LockResource(LoadResource(module, found)));
-    if (data) manifest.assign(data, SizeofResource(module, found));
-  }
-  FreeLibrary(module);
+  std::string manifest = ManifestText(path);
+  ASSERT_FALSE(manifest.empty()) << path << " has no RT_MANIFEST resource 1";
   EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"),
             std::string::npos)
       << manifest;
   // The manifest as the system reads it, trust section and all.
-  std::wstring source = Widen(path);
-  ACTCTXW context = {};
-  context.cbSize = sizeof context;
-  context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-  context.lpSource = source.c_str();
-  context.lpResourceName = MAKEINTRESOURCEW(1);
-  HANDLE made = CreateActCtxW(&context);
-  EXPECT_NE(made, INVALID_HANDLE_VALUE) << SystemMessage(GetLastError());
-  if (made != INVALID_HANDLE_VALUE) ReleaseActCtx(made);
+  EXPECT_TRUE(ManifestContext(path).valid()) << SystemMessage(GetLastError());
 }
 
 }  // namespace

@@ -513,14 +513,6 @@ std::string ClipboardText() {
   return text;
 }
 
-namespace {
-
-unsigned long HandleValue(HWND window) {
-  return static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window));
-}
-
-}  // namespace
-
 std::string ReportedHandle(HWND window) { return TargetField(HandleValue(window)); }
 
 bool ReportNames(const std::string &report, HWND window) {

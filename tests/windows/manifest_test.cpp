@@ -4,6 +4,7 @@
 // systems from Vista to Windows 11, version 6 of the common controls, and a
 // form that Windows XP starts.
 #include "tests/windows/harness.h"
+#include "tests/windows/manifest.h"
 
 #include <stddef.h>
 
@@ -24,80 +25,6 @@ struct Executable {
 Executable BuiltExecutable() {
   return {BesideThisProgram("lumipane.exe"), sizeof(void *) == 8 ? "amd64" : "x86"};
 }
-
-// The text of the manifest resource (RT_MANIFEST, 1), "" when there is none.
-std::string ManifestText(const std::string &path) {
-  HMODULE module =
-      LoadLibraryExW(Widen(path).c_str(), 0, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  if (!module) return "";
-  std::string text;
-  if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
-    const char *data = static_cast<const char *>(LockResource(LoadResource(module, found)));
-    if (data) text.assign(data, SizeofResource(module, found));
-  }
-  FreeLibrary(module);
-  return text;
-}
-
-// The manifest's text is ASCII.
-std::string Narrow(const wchar_t *text) {
-  std::string narrow;
-  for (const wchar_t *c = text; c && *c; ++c) narrow += static_cast<char>(*c);
-  return narrow;
-}
-
-// An activation context made from the executable's manifest, as the loader
-// makes it when the program starts.
-class ManifestContext {
- public:
-  explicit ManifestContext(const std::string &path) {
-    std::wstring source = Widen(path);
-    ACTCTXW context = {};
-    context.cbSize = sizeof context;
-    context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-    context.lpSource = source.c_str();
-    context.lpResourceName = MAKEINTRESOURCEW(1);
-    handle_ = CreateActCtxW(&context);
-  }
-  ~ManifestContext() {
-    if (valid()) ReleaseActCtx(handle_);
-  }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE handle() const { return handle_; }
-
-  // A windowsSettings value in its namespace; "(none)" when absent.
-  std::string Setting(const wchar_t *ns, const wchar_t *name) const {
-    wchar_t value[256];
-    SIZE_T written = 0;
-    if (!QueryActCtxSettingsW(0, handle_, ns, name, value, 256, &written)) return "(none)";
-    return Narrow(value);
-  }
-
-  // The identities of the assemblies in the context: the program's own
-  // first, then those it depends on.
-  std::vector<std::string> Assemblies() const {
-    std::vector<std::string> identities;
-    BYTE detail[4096];  // the structure, then the strings it points to
-    if (!QueryActCtxW(0, handle_, 0, ActivationContextDetailedInformation, detail, sizeof detail,
-                      0))
-      return identities;
-    DWORD count =
-        reinterpret_cast<ACTIVATION_CONTEXT_DETAILED_INFORMATION *>(detail)->ulAssemblyCount;
-    for (DWORD index = 1; index <= count; ++index) {
-      BYTE buffer[4096];
-      if (!QueryActCtxW(0, handle_, &index, AssemblyDetailedInformationInActivationContext,
-                        buffer, sizeof buffer, 0))
-        continue;
-      identities.push_back(Narrow(
-          reinterpret_cast<ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION *>(buffer)
-              ->lpAssemblyEncodedAssemblyIdentity));
-    }
-    return identities;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 const wchar_t kSettings2005[] = L"http://schemas.microsoft.com/SMI/2005/WindowsSettings";
 const wchar_t kSettings2016[] = L"http://schemas.microsoft.com/SMI/2016/WindowsSettings";
