@@ -35,7 +35,7 @@ set(WINE_E2E_SOURCES
   panel_opens_test.cpp probe_test.cpp ring_test.cpp keys_test.cpp ticks_test.cpp
   styles_test.cpp capture_test.cpp layering_test.cpp picture_view_test.cpp
   appearance_test.cpp screenshot_test.cpp manifest_test.cpp scaled_display_test.cpp
-  atlas_test.cpp version_test.cpp walks_test.cpp)
+  atlas_test.cpp version_test.cpp walks_test.cpp refused_test.cpp)
 set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp
@@ -69,7 +69,18 @@ add_executable(e2e_tests tests/windows/main.cpp ${WINE_E2E_SOURCES})
 target_link_libraries(e2e_tests PRIVATE test_harness version)
 target_compile_options(e2e_tests PRIVATE ${TEST_COMPILE})
 target_link_options(e2e_tests PRIVATE ${TEST_LINK})
-add_dependencies(e2e_tests lumipane lumipane-atlas)
+add_dependencies(e2e_tests lumipane lumipane-atlas lumipane-refusing)
+
+# The panel as Windows answers it where a window belongs to a process of
+# higher integrity, for the windows a test marks (not shipped): its own code
+# unchanged, with the refusing system's user32 calls.
+add_executable(lumipane-refusing WIN32 panel/main.cpp tests/windows/refusing_system.cpp
+               resources/lumipane.rc)
+target_compile_options(lumipane-refusing PRIVATE ${LEAN_COMPILE} ${WARNINGS} -Werror)
+target_link_options(lumipane-refusing PRIVATE ${LEAN_LINK})
+target_link_libraries(lumipane-refusing PRIVATE lumipane_lib)
+target_include_directories(lumipane-refusing PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources
+                           ${CMAKE_BINARY_DIR})
 
 add_executable(in_process_tests tests/windows/main.cpp tests/windows/in_process.cpp tests/windows/object_count.cpp
                ${WINE_IN_PROCESS_SOURCES} atlas/sheet.cpp resources/lumipane.rc)

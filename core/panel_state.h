@@ -58,6 +58,7 @@ struct PanelState {
   DWORD zRank = 0;
   DWORD zCount = 0;
   DWORD lastResult = 0;
+  DWORD lastRefusal = 0;  // ERROR_ACCESS_DENIED where the system refused the last action
   char reportPrev[REPORT_SIZE] = {};
   // A tick waits on the target, and meanwhile the panel's thread handles
   // messages sent to it from elsewhere: a timer message then must not start

@@ -98,7 +98,17 @@ Route RouteCommand(WPARAM command) {
   return {Op::None, Reply::True, 0};
 }
 
+const Op kTargetActions[] = {Op::AlphaChanged, Op::ToggleTargetCaption, Op::CaptureTarget,
+                             Op::StyleToggle,  Op::PaintDesktopInto,    Op::SetLayered,
+                             Op::AlphaPrintCapture};
+
 }  // namespace
+
+bool ActsOnTarget(Op op) {
+  for (Op action : kTargetActions)
+    if (action == op) return true;
+  return false;
+}
 
 Route RouteMessage(UINT message, WPARAM wParam, bool lParamIsColoured) {
   for (const MessageRow &row : kMessageRows)

@@ -55,3 +55,9 @@ struct Route {
 // lParamIsColoured: for WM_CTLCOLORSTATIC, whether lParam is one of the
 // five statics and check boxes the panel paints in its own colours.
 Route RouteMessage(UINT message, WPARAM wParam, bool lParamIsColoured);
+
+// Whether an operation acts on the target, so that the panel keeps the
+// system's refusal of it for the report: the style bits, the caption, the
+// layered calls and the trackbar that re-applies them, the captures and
+// the desktop painting.
+bool ActsOnTarget(Op op);

@@ -45,6 +45,8 @@ struct RECT {
 #define TRUE 1
 #define FALSE 0
 
+#define ERROR_ACCESS_DENIED 5L
+
 #define WM_SIZE 0x0005
 #define WM_ACTIVATE 0x0006
 #define WM_SETTEXT 0x000C

@@ -15,6 +15,7 @@
 #include "panel/paint.h"
 #include "panel/startup.h"
 #include "probe/probe.h"
+#include "probe/report.h"
 #include "probe/ring.h"
 #include "target/layered.h"
 #include "target/styles.h"
@@ -93,7 +94,13 @@ INT_PTR CALLBACK ControlPanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
   bool coloured =
       message == WM_CTLCOLORSTATIC && IsColouredControl(reinterpret_cast<HWND>(lParam));
   Route route = RouteMessage(message, wParam, coloured);
+  // An action on the target that the system refused (a window of a process
+  // of higher integrity) is shown with the system's words: each refused
+  // call leaves ERROR_ACCESS_DENIED as the thread's last error.
+  bool acting = ActsOnTarget(route.op);
+  if (acting) SetLastError(0);
   HBRUSH brush = RunOperation(route, hwnd, message, wParam, lParam);
+  if (acting) gPanel.lastRefusal = RefusalOf(GetLastError());
   switch (route.reply) {
     case Reply::True: return TRUE;
     case Reply::Brush: return reinterpret_cast<INT_PTR>(brush);

@@ -33,12 +33,25 @@ void ReadClassName(HWND target, char (&name)[TEXT_SIZE]) {
   if (!GetClassNameA(target, name, TEXT_SIZE - 1)) name[0] = '\0';
 }
 
-void ReadWindowText(HWND target, char (&text)[TEXT_SIZE]) {
+// A send that fails tells by its error whether the window did not answer
+// in time or the system refused to ask it.
+void ReadWindowText(HWND target, ProbeSnapshot &s) {
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(target, WM_GETTEXT, TEXT_SIZE - 1, reinterpret_cast<LPARAM>(text),
-                           SMTO_ABORTIFHUNG, kGetTextTimeoutMs, &length))
-    length = 0;
-  text[length < TEXT_SIZE - 1 ? length : TEXT_SIZE - 1] = '\0';
+  SetLastError(0);
+  bool answered = SendMessageTimeoutA(target, WM_GETTEXT, TEXT_SIZE - 1,
+                                      reinterpret_cast<LPARAM>(s.windowText), SMTO_ABORTIFHUNG,
+                                      kGetTextTimeoutMs, &length) != 0;
+  s.windowTextAnswer = AnswerOf(answered, GetLastError());
+  if (!answered) length = 0;
+  s.windowText[length < TEXT_SIZE - 1 ? length : TEXT_SIZE - 1] = '\0';
+}
+
+// The system's words for the last action's refusal, in the user's language.
+void ReadRefusalWords(DWORD refusal, char (&words)[TEXT_SIZE]) {
+  words[0] = '\0';
+  if (refusal && !FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0,
+                                 refusal, 0, words, TEXT_SIZE, 0))
+    words[0] = '\0';
 }
 
 // GetGuiResources needs no more than the right to query limited information;
@@ -72,8 +85,10 @@ void ReadHitTests(HWND target, const RECT &rcWindow, const RECT &rcOwn, ProbeSna
       DefWindowProcA(target, WM_NCHITTEST, 0, PointParam(previous ? own : gPanel.ptCursor)));
   LeaveDpiSpace(previous);
   DWORD_PTR answer = 0;
-  s.hitTargetAnswered = SendMessageTimeoutA(target, WM_NCHITTEST, 0, PointParam(own),
-                                            SMTO_ABORTIFHUNG, kHitTestTimeoutMs, &answer) != 0;
+  SetLastError(0);
+  bool answered = SendMessageTimeoutA(target, WM_NCHITTEST, 0, PointParam(own), SMTO_ABORTIFHUNG,
+                                      kHitTestTimeoutMs, &answer) != 0;
+  s.hitTargetAnswer = AnswerOf(answered, GetLastError());
   s.hitTarget = static_cast<LONG>(answer);
 }
 
@@ -90,7 +105,7 @@ void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   ZOrderCensus();
   SyncStyleChecks(target);
   ReadClassName(target, s.className);
-  ReadWindowText(target, s.windowText);
+  ReadWindowText(target, s);
   RECT rcClient = {0, 0, 0, 0};
   GetClientRect(target, &rcClient);
   MapWindowPoints(target, 0, reinterpret_cast<POINT *>(&rcClient), 2);
@@ -113,6 +128,8 @@ void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   s.crTargetDc = gPanel.crTargetDc;
   s.ptPicture = gPanel.ptPicture;
   s.lastResult = gPanel.lastResult;
+  s.refusal = gPanel.lastRefusal;
+  ReadRefusalWords(s.refusal, s.refusalWords);
   s.alpha = gPanel.alpha;
   s.hwndTarget = HandleValue(target);
   s.zRank = gPanel.zRank;

@@ -7,8 +7,10 @@ namespace {
 const char kLineEnd[] = "\r\n";
 const size_t kCursorLine = 0, kResultLine = 2, kTargetLine = 3;
 const char kResultName[] = " rv: ";
-// What follows the result on its line.
+// What follows the result on its line, and what opens the words of a
+// refusal between them, which close with ")".
 const char kAfterResult[] = "    a:";
+const char kBeforeRefusal[] = " (";
 
 bool StartsWith(const std::string &text, const std::string &start) {
   return text.compare(0, start.size(), start) == 0;
@@ -46,5 +48,15 @@ std::string ReportedResult(const std::string &report) {
   std::string line = ReportLine(report, kResultLine);
   if (!StartsWith(line, kResultName)) return "";
   size_t begin = sizeof kResultName - 1;
-  return line.substr(begin, line.find(kAfterResult) - begin);
+  return line.substr(begin, line.find(' ', begin) - begin);
+}
+
+std::string ReportedRefusal(const std::string &report) {
+  std::string line = ReportLine(report, kResultLine);
+  if (!StartsWith(line, kResultName)) return "";
+  size_t open = line.find(kBeforeRefusal, sizeof kResultName - 1);
+  size_t end = line.find(kAfterResult);
+  if (open == std::string::npos || end == std::string::npos || open > end) return "";
+  size_t begin = open + sizeof kBeforeRefusal - 1;
+  return line.substr(begin, end - 1 - begin);
 }

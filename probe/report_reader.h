@@ -24,3 +24,8 @@ bool ReportNamesTarget(const std::string &report, unsigned long handle);
 // The result of the call last shown, as the "rv" field gives it in hex:
 // "1", "1A2B"; "" where the report has no such field.
 std::string ReportedResult(const std::string &report);
+
+// The system's words for the refusal of the last action, as the report
+// shows them after its result, " rv: 0 (Access is denied.)": "Access is
+// denied."; "" where the action was not refused.
+std::string ReportedRefusal(const std::string &report);

@@ -1,5 +1,5 @@
-// libFuzzer target: any snapshot, with any codes and any bytes in the class
-// name and window text up to their limits, makes a terminated report inside
+// libFuzzer target: any snapshot, with any codes and answers and any bytes
+// in the class name, window text and refusal's words up to their limits, makes a terminated report inside
 // its buffer, and the publish decision copies it whole.
 #include <stdint.h>
 #include <string.h>
@@ -39,14 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   in.Take(&s.inRegion, sizeof s.inRegion);
   in.Take(&s.hitDefault, sizeof s.hitDefault);
   in.Take(&s.hitTarget, sizeof s.hitTarget);
-  uint8_t answered;
-  in.Take(&answered, 1);
-  s.hitTargetAnswered = answered & 1;
+  uint8_t answers;
+  in.Take(&answers, 1);
+  s.hitTargetAnswer = static_cast<Answer>(answers % 3);
+  s.windowTextAnswer = static_cast<Answer>(answers / 3 % 3);
   in.Take(&s.crScreen, sizeof s.crScreen);
   in.Take(&s.crCaptureBlt, sizeof s.crCaptureBlt);
   in.Take(&s.crTargetDc, sizeof s.crTargetDc);
   in.Take(&s.ptPicture, sizeof s.ptPicture);
   in.Take(&s.lastResult, sizeof s.lastResult);
+  in.Take(&s.refusal, sizeof s.refusal);
   in.Take(&s.alpha, sizeof s.alpha);
   in.Take(&s.edges, sizeof s.edges);
   in.Take(&s.gdiObjects, sizeof s.gdiObjects);
@@ -59,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   in.Take(&s.rectVisible, sizeof s.rectVisible);
   TakeText(in, s.className);
   TakeText(in, s.windowText);
+  TakeText(in, s.refusalWords);
 
   char text[REPORT_SIZE];
   size_t length = BuildReport(s, text);

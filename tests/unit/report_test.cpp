@@ -16,7 +16,7 @@ ProbeSnapshot TypicalSnapshot() {
   s.inRegion = -1;
   s.hitDefault = 1;
   s.hitTarget = 1;
-  s.hitTargetAnswered = true;
+  s.hitTargetAnswer = Answer::Given;
   s.crScreen = 0x00FFFFFF;
   s.crCaptureBlt = 0x00FFFFFF;
   s.crTargetDc = 0x00000000;
@@ -78,27 +78,117 @@ TEST(Report, HitTestNames) {
   struct Case {
     LONG hitDefault;
     LONG hitTarget;
-    bool answered;
+    Answer answer;
     const char *line;
   };
+  const Answer given = Answer::Given, none = Answer::None, refused = Answer::Refused;
   const Case cases[] = {
-      {1, 1, true, " pt: 412,305    in: 1/-1    HTCLIENT /"},  // same name shown once
-      {2, 20, true, " pt: 412,305    in: 1/-1    HTCAPTION /HTCLOSE"},
-      {-2, 21, true, " pt: 412,305    in: 1/-1    HTERROR /HTHELP"},  // ends of the table
-      {0, -1, true, " pt: 412,305    in: 1/-1    HTNOWHERE /HTTRANSPARENT"},
-      {1, 22, true, " pt: 412,305    in: 1/-1    HTCLIENT /HT(22)"},  // past the table
-      {1, -3, true, " pt: 412,305    in: 1/-1    HTCLIENT /HT(-3)"},
-      {1, 0x7FFFFFFF, true, " pt: 412,305    in: 1/-1    HTCLIENT /HT(2147483647)"},
-      {0, 0, false, " pt: 412,305    in: 1/-1    HTNOWHERE /(no answer)"},
-      {1, 1, false, " pt: 412,305    in: 1/-1    HTCLIENT /(no answer)"},
+      {1, 1, given, " pt: 412,305    in: 1/-1    HTCLIENT /"},  // same name shown once
+      {2, 20, given, " pt: 412,305    in: 1/-1    HTCAPTION /HTCLOSE"},
+      {-2, 21, given, " pt: 412,305    in: 1/-1    HTERROR /HTHELP"},  // ends of the table
+      {0, -1, given, " pt: 412,305    in: 1/-1    HTNOWHERE /HTTRANSPARENT"},
+      {1, 22, given, " pt: 412,305    in: 1/-1    HTCLIENT /HT(22)"},  // past the table
+      {1, -3, given, " pt: 412,305    in: 1/-1    HTCLIENT /HT(-3)"},
+      {1, 0x7FFFFFFF, given, " pt: 412,305    in: 1/-1    HTCLIENT /HT(2147483647)"},
+      {0, 0, none, " pt: 412,305    in: 1/-1    HTNOWHERE /(no answer)"},
+      {1, 1, none, " pt: 412,305    in: 1/-1    HTCLIENT /(no answer)"},
+      {0, 0, refused, " pt: 412,305    in: 1/-1    HTNOWHERE /(refused)"},
+      {1, 2, refused, " pt: 412,305    in: 1/-1    HTCLIENT /(refused)"},
   };
   for (const Case &c : cases) {
     ProbeSnapshot s = TypicalSnapshot();
     s.hitDefault = c.hitDefault;
     s.hitTarget = c.hitTarget;
-    s.hitTargetAnswered = c.answered;
+    s.hitTargetAnswer = c.answer;
     EXPECT_EQ(ReportLine(Report(s), 0), c.line) << c.hitDefault << " " << c.hitTarget;
   }
+}
+
+// A failed send is a refusal only where the system said so: a time-out
+// (ERROR_TIMEOUT), a hung window (which Windows reports as a time-out too)
+// or a window gone (ERROR_INVALID_WINDOW_HANDLE) is no answer.
+TEST(Report, AnswerOfASend) {
+  const struct {
+    bool answered;
+    DWORD error;
+    Answer answer;
+  } cases[] = {
+      {true, 0, Answer::Given},
+      {true, 5, Answer::Given},  // an error left over from before counts for nothing
+      {false, 5, Answer::Refused},
+      {false, 1460, Answer::None},
+      {false, 1400, Answer::None},
+      {false, 0, Answer::None},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(AnswerOf(c.answered, c.error), c.answer) << c.answered << " " << c.error;
+}
+
+// Both sends' answers, each where the report shows it: the hit test's
+// after the default one's name, the text's in place of the quoted text
+// (whose time-out leaves it empty, as before).
+TEST(Report, RefusedSendsAreToldFromUnansweredOnes) {
+  const struct {
+    Answer hit, text;
+    const char *first, *last;
+  } cases[] = {
+      {Answer::Given, Answer::Given, " pt: 412,305    in: 1/-1    HTCLIENT /",
+       " \"Untitled - Notepad\""},
+      {Answer::None, Answer::None, " pt: 412,305    in: 1/-1    HTCLIENT /(no answer)", " \"\""},
+      {Answer::Refused, Answer::Refused, " pt: 412,305    in: 1/-1    HTCLIENT /(refused)",
+       " (refused)"},
+      {Answer::Refused, Answer::Given, " pt: 412,305    in: 1/-1    HTCLIENT /(refused)",
+       " \"Untitled - Notepad\""},
+  };
+  for (const auto &c : cases) {
+    ProbeSnapshot s = TypicalSnapshot();
+    s.hitTargetAnswer = c.hit;
+    s.windowTextAnswer = c.text;
+    if (c.text == Answer::None) s.windowText[0] = '\0';  // what an unanswered read leaves
+    std::string report = Report(s);
+    EXPECT_EQ(ReportLine(report, 0), c.first);
+    EXPECT_EQ(ReportLine(report, 5), c.last);
+  }
+}
+
+// A refused action shows the system's words after its result, on one line
+// and cut to 60 characters; an action the system did not refuse shows the
+// result alone.
+TEST(Report, RefusedActionShowsTheSystemsWords) {
+  const struct {
+    DWORD refusal;
+    const char *words;
+    const char *line;
+  } cases[] = {
+      {0, "", " rv: 0    a:222    rtdif: [8,31,-8,-8]    gdi:17    user:9"},
+      {0, "Access is denied.\r\n", " rv: 0    a:222    rtdif: [8,31,-8,-8]    gdi:17    user:9"},
+      {5, "Access is denied.\r\n",
+       " rv: 0 (Access is denied.)    a:222    rtdif: [8,31,-8,-8]    gdi:17    user:9"},
+      {5, "Access denied.\n", " rv: 0 (Access denied.)    a:222    rtdif: [8,31,-8,-8]    gdi:17    user:9"},
+      {5, "  Zugriff\r\n  verweigert \r\n",
+       " rv: 0 (Zugriff verweigert)    a:222    rtdif: [8,31,-8,-8]    gdi:17    user:9"},
+      {5, "", " rv: 0 (error 5)    a:222    rtdif: [8,31,-8,-8]    gdi:17    user:9"},
+      {5, "\r\n", " rv: 0 (error 5)    a:222    rtdif: [8,31,-8,-8]    gdi:17    user:9"},
+      {5, "123456789 123456789 123456789 123456789 123456789 123456789 and past",
+       " rv: 0 (123456789 123456789 123456789 123456789 123456789 123456789)    a:222    "
+       "rtdif: [8,31,-8,-8]    gdi:17    user:9"},
+  };
+  for (const auto &c : cases) {
+    ProbeSnapshot s = TypicalSnapshot();
+    s.lastResult = 0;
+    s.refusal = c.refusal;
+    strcpy(s.refusalWords, c.words);
+    EXPECT_EQ(ReportLine(Report(s), 2), c.line) << c.words;
+  }
+}
+
+// Only the system's refusal is kept for an action: any other error its
+// calls leave is the result's to show.
+TEST(Report, RefusalOfAnAction) {
+  const struct {
+    DWORD error, refusal;
+  } cases[] = {{0, 0}, {5, 5}, {1400, 0}, {87, 0}, {1460, 0}};
+  for (const auto &c : cases) EXPECT_EQ(RefusalOf(c.error), c.refusal) << c.error;
 }
 
 TEST(Report, EveryNameOfTheTableInCodeOrder) {
@@ -136,7 +226,7 @@ TEST(Report, WidestCaseFitsTheBuffer) {
   s.inRegion = widest;
   s.hitDefault = -1;  // HTTRANSPARENT and HTBOTTOMRIGHT: the longest names
   s.hitTarget = 17;
-  s.hitTargetAnswered = true;
+  s.hitTargetAnswer = Answer::Given;
   s.crScreen = s.crCaptureBlt = s.crTargetDc = 0xFFFFFFFF;
   s.ptPicture = {widest, widest};
   s.lastResult = 0xFFFFFFFF;
@@ -158,6 +248,12 @@ TEST(Report, WidestCaseFitsTheBuffer) {
   s.hitDefault = widest;
   s.hitTarget = widest + 1;
   EXPECT_EQ(Report(s).size(), 956u);
+
+  // The longest refusal's words after the result: inside still.
+  s.refusal = 0xFFFFFFFF;
+  memset(s.refusalWords, 'W', TEXT_SIZE - 2);
+  s.refusalWords[TEXT_SIZE - 2] = '\0';
+  EXPECT_EQ(Report(s).size(), 956u + 63u);
 }
 
 TEST(PublishDecision, OnlyAChangedTextIsPublished) {
@@ -203,24 +299,32 @@ TEST(ReportReader, ReadsWhatTheWriterWrote) {
     DWORD result;
     DWORD target;
     const char *text;
+    DWORD refusal;
+    const char *words;
     const char *resultRead;
+    const char *refusalRead;
     const char *targetField;
   } cases[] = {
-      {{412, 305}, 0x1A2B, 0x000200C4, "plain", "1A2B", " hw:  000200C4"},
-      {{-1200, -5}, 0, 0, "", "0", " hw:  00000000"},
-      {{0, 0}, 0xFFFFFFFF, 0xFFFFFFFF, "two\r\nlines", "FFFFFFFF", " hw:  FFFFFFFF"},
+      {{412, 305}, 0x1A2B, 0x000200C4, "plain", 0, "", "1A2B", "", " hw:  000200C4"},
+      {{-1200, -5}, 0, 0, "", 5, "Access is denied.\r\n", "0", "Access is denied.", " hw:  00000000"},
+      {{0, 0}, 0xFFFFFFFF, 0xFFFFFFFF, "two\r\nlines", 5, "(a) (b)", "FFFFFFFF", "(a) (b)",
+       " hw:  FFFFFFFF"},
+      {{1, 2}, 0, 0x10, "", 5, "", "0", "error 5", " hw:  00000010"},
   };
   for (const Case &c : cases) {
     ProbeSnapshot s = TypicalSnapshot();
     s.ptCursor = c.cursor;
     s.lastResult = c.result;
     s.hwndTarget = c.target;
+    s.refusal = c.refusal;
+    strcpy(s.refusalWords, c.words);
     strcpy(s.windowText, c.text);
     std::string report = Report(s);
     SCOPED_TRACE(report);
     EXPECT_TRUE(ReportShowsCursorAt(report, c.cursor.x, c.cursor.y));
     EXPECT_FALSE(ReportShowsCursorAt(report, c.cursor.x, c.cursor.y + 1));
     EXPECT_EQ(ReportedResult(report), c.resultRead);
+    EXPECT_EQ(ReportedRefusal(report), c.refusalRead);
     EXPECT_EQ(TargetField(c.target), c.targetField);
     EXPECT_TRUE(ReportNamesTarget(report, c.target));
     EXPECT_FALSE(ReportNamesTarget(report, c.target ^ 0x10));
@@ -238,6 +342,7 @@ TEST(ReportReader, LinesPastTheEndAndBeforeAnyReport) {
   // The panel's report box before its first tick holds nothing.
   EXPECT_FALSE(ReportShowsCursorAt("", 0, 0));
   EXPECT_EQ(ReportedResult(""), "");
+  EXPECT_EQ(ReportedRefusal(""), "");
   EXPECT_FALSE(ReportNamesTarget("", 0));
 }
 

@@ -127,6 +127,25 @@ TEST(Routing, CommandRangesAreInclusiveAndExact) {
   }
 }
 
+// The operations whose refusal by the system the report shows: those that
+// call the system on the target. The panel's own looks, the picture, the
+// frame and the tick are not, nor a system-menu item's click, whose
+// control's own command is.
+TEST(Routing, OperationsThatActOnTheTarget) {
+  const Op acting[] = {Op::AlphaChanged, Op::ToggleTargetCaption, Op::CaptureTarget,
+                       Op::StyleToggle,  Op::PaintDesktopInto,    Op::SetLayered,
+                       Op::AlphaPrintCapture};
+  int found = 0;
+  for (int i = 0; i <= static_cast<int>(Op::ColorStatic); ++i) {
+    Op op = static_cast<Op>(i);
+    bool listed = false;
+    for (Op a : acting) listed = listed || a == op;
+    EXPECT_EQ(ActsOnTarget(op), listed) << i;
+    found += listed;
+  }
+  EXPECT_EQ(found, 7);
+}
+
 TEST(Routing, OnlyTheColouredStaticsGetABrush) {
   EXPECT_EQ(RouteMessage(WM_CTLCOLORSTATIC, 0, true).reply, Reply::Brush);
   EXPECT_EQ(RouteMessage(WM_CTLCOLORSTATIC, 0, false).reply, Reply::False);

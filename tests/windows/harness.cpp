@@ -34,10 +34,6 @@ std::vector<std::string> Split(const std::string &text, const char *delimiter) {
 
 namespace {
 
-// The program under test: the lumipane.exe built next to this program, of
-// the same architecture.
-std::string ProgramPath() { return BesideThisProgram("lumipane.exe"); }
-
 }  // namespace
 
 std::string ProjectFile(const std::string &name) {
@@ -109,8 +105,8 @@ void ChildProcess::End(HWND window, DWORD waitMs) {
 
 PanelProcess::~PanelProcess() { process_.End(0, 0); }
 
-::testing::AssertionResult PanelProcess::Start(const std::string &arguments) {
-  std::string path = ProgramPath();
+::testing::AssertionResult PanelProcess::Start(const std::string &arguments, const char *program) {
+  std::string path = BesideThisProgram(program);
   DWORD start = GetTickCount();
   ::testing::AssertionResult started =
       process_.Start(path.c_str(), "\"" + path + "\"" + (arguments.empty() ? "" : " " + arguments));
@@ -176,8 +172,20 @@ std::string TestedPanel::ReportLine(size_t index, const char *file, int line) co
   return ::ReportLine(StableReport(400, 5000, file, line), index);
 }
 
+std::string SystemWords(DWORD error) {
+  std::string message = SystemMessage(error);  // "words (5)", or "error 5"
+  std::string number = " (" + std::to_string(error) + ")";
+  size_t at = message.rfind(number);
+  return at != std::string::npos && at + number.size() == message.size() ? message.substr(0, at)
+                                                                          : message;
+}
+
 std::string TestedPanel::ReportedResult(const char *file, int line) const {
   return ::ReportedResult(StableReport(400, 5000, file, line));
+}
+
+std::string TestedPanel::ReportedRefusal(const char *file, int line) const {
+  return ::ReportedRefusal(StableReport(400, 5000, file, line));
 }
 
 HWND TestedPanel::PinnedTarget(const TargetOptions &options, const char *file, int line) const {

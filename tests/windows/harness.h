@@ -78,6 +78,9 @@ class TestedPanel : public PanelDriver {
                          int line = __builtin_LINE()) const;
   // The "rv" field of the settled report: "1A2B" for " rv: 1A2B".
   std::string ReportedResult(const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
+  // The system's words after "rv" where it refused the last action
+  // (" rv: 0 (Access is denied.)": "Access is denied."); "" where it did not.
+  std::string ReportedRefusal(const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
   // A new target window under the cursor, pinned, and the cursor moved away
   // from it, as when the user goes over to the panel.
   HWND PinnedTarget(const TargetOptions &options = TargetOptions(),
@@ -122,9 +125,11 @@ void EndEveryChildProcess();
 class PanelProcess : public TestedPanel {
  public:
   ~PanelProcess();
-  // Starts the program, with arguments if given, and waits for its panel and
-  // first report; a failure says how far it got.
-  ::testing::AssertionResult Start(const std::string &arguments = "");
+  // Starts the program (or a test build of it beside it), with arguments if
+  // given, and waits for its panel and first report; a failure says how far
+  // it got.
+  ::testing::AssertionResult Start(const std::string &arguments = "",
+                                   const char *program = "lumipane.exe");
   // WM_CLOSE; waits for the process and returns its exit code.
   DWORD Close();
   // Waits for the process to end; its exit code, or STILL_ACTIVE.
@@ -262,6 +267,11 @@ Attributes LayeredAttributes(HWND window);
 // <architecture>\ of the tests' download, which carries such files beside
 // its build folders. "" where neither has it.
 std::string ProjectFile(const std::string &name);
+
+// The system's words for an error as the panel shows them after a refused
+// action's result: its message on one line ("Access is denied."), "error 5"
+// where the system has none.
+std::string SystemWords(DWORD error);
 
 // The report's handle field as line 4 shows it, " hw:  000200C4", and
 // whether a report names window as its target.

@@ -50,8 +50,9 @@ TEST_F(Styles, CheckBoxesMirrorThePinnedTarget) {
 }
 
 // A class belongs to its process: the system refuses the panel's change of
-// another process's class style, and the next tick shows the real bit again,
-// whichever way the click went.
+// another process's class style (SetClassLong fails with ERROR_ACCESS_DENIED,
+// under both Wines), the report says so, and the next tick shows the real bit
+// again, whichever way the click went.
 TEST_F(Styles, RefusedClassStyleShowsTheRealBitAgain) {
   TargetOptions withOwnDc;
   withOwnDc.className = TestClass("LumipaneOwnDcTarget", DefWindowProcA, CS_OWNDC);
@@ -62,6 +63,9 @@ TEST_F(Styles, RefusedClassStyleShowsTheRealBitAgain) {
     ASSERT_TRUE(WaitUntil([&] { return app.Checked(IDC_CS_OWNDC) == real; }, 2000));
     app.Click(IDC_CS_OWNDC);
     EXPECT_EQ(GetClassLongA(target, GCL_STYLE), word) << "the class changed";
+    // The refusal is told in the system's words after the result.
+    EXPECT_EQ(app.ReportedResult(), "0");
+    EXPECT_EQ(app.ReportedRefusal(), SystemWords(ERROR_ACCESS_DENIED));
     EXPECT_TRUE(WaitUntil([&] { return app.Checked(IDC_CS_OWNDC) == real; }, 2000))
         << "the box kept the refused bit";
     DestroyWindow(target);
@@ -79,6 +83,7 @@ TEST_F(Styles, ClickWritesTheExtendedBitIntoTheTarget) {
     app.Click(ids[i]);
     EXPECT_EQ(static_cast<DWORD>(ExStyle(target)), before | bits[i]) << ids[i];
     EXPECT_EQ(app.ReportedResult(), Rv(static_cast<DWORD>(before)));  // SetWindowLong's previous value
+    EXPECT_EQ(app.ReportedRefusal(), "");  // not refused: the result alone
     app.Click(ids[i]);
     EXPECT_EQ(ExStyle(target), before) << ids[i];
     EXPECT_EQ(app.Checked(ids[i]), BST_UNCHECKED);
