@@ -34,7 +34,8 @@ void ReadClassName(HWND target, char (&name)[TEXT_SIZE]) {
 }
 
 // A send that fails tells by its error whether the window did not answer
-// in time or the system refused to ask it.
+// in time or the system refused to ask it; the error is cleared first, so
+// that no earlier call's is taken for the send's.
 void ReadWindowText(HWND target, ProbeSnapshot &s) {
   DWORD_PTR length = 0;
   SetLastError(0);
@@ -48,9 +49,8 @@ void ReadWindowText(HWND target, ProbeSnapshot &s) {
 
 // The system's words for the last action's refusal, in the user's language.
 void ReadRefusalWords(DWORD refusal, char (&words)[TEXT_SIZE]) {
-  words[0] = '\0';
-  if (refusal && !FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0,
-                                 refusal, 0, words, TEXT_SIZE, 0))
+  if (!refusal || !FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0,
+                                  refusal, 0, words, TEXT_SIZE, 0))
     words[0] = '\0';
 }
 

@@ -59,14 +59,16 @@ enum { HIT_NAME_SIZE = 16 };
 
 // Name of a hit-test code. Codes -2..21 have their HT name; any other code
 // (a window may answer WM_NCHITTEST with anything) is shown as "HT(code)"
-// in scratch. A target that did not answer its hit test shows "(no answer)"
-// in place of a name, and one the system did not ask "(refused)"; a refused
-// window text shows (refused) in place of the quoted text. A refused action
-// shows the system's words on one line after its result, "rv: 0 (Access is
-// denied.)", cut to 60 characters, or "(error 5)" where the system has none.
+// in scratch.
 const char *HitTestName(LONG code, char (&scratch)[HIT_NAME_SIZE]);
 
 // Formats the report into text (REPORT_SIZE bytes); returns its length.
+// A target that did not answer its hit test shows "(no answer)" in place of
+// its own hit-test's name, and one the system refused to ask "(refused)"; a
+// refused window text shows (refused) in place of the quoted text. A
+// refused action shows the system's words on one line after its result,
+// "rv: 0 (Access is denied.)", cut to 60 characters, or "(error 5)" where
+// the system has none.
 size_t BuildReport(const ProbeSnapshot &snapshot, char (&text)[REPORT_SIZE]);
 
 // The publish decision: a text identical to the last published one is
