@@ -34,9 +34,9 @@ std::vector<std::string> Split(const std::string &text, const char *delimiter) {
 
 namespace {
 
-// The program under test: the lumipane.exe built next to this program, of
-// the same architecture.
-std::string ProgramPath() { return BesideThisProgram("lumipane.exe"); }
+// The program under test: the lumipane.exe (or a test's build of it) built
+// next to this program, of the same architecture.
+std::string ProgramPath(const char *program) { return BesideThisProgram(program); }
 
 }  // namespace
 
@@ -109,8 +109,8 @@ void ChildProcess::End(HWND window, DWORD waitMs) {
 
 PanelProcess::~PanelProcess() { process_.End(0, 0); }
 
-::testing::AssertionResult PanelProcess::Start(const std::string &arguments) {
-  std::string path = ProgramPath();
+::testing::AssertionResult PanelProcess::Start(const std::string &arguments, const char *program) {
+  std::string path = ProgramPath(program);
   DWORD start = GetTickCount();
   ::testing::AssertionResult started =
       process_.Start(path.c_str(), "\"" + path + "\"" + (arguments.empty() ? "" : " " + arguments));

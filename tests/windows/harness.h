@@ -122,9 +122,10 @@ void EndEveryChildProcess();
 class PanelProcess : public TestedPanel {
  public:
   ~PanelProcess();
-  // Starts the program, with arguments if given, and waits for its panel and
-  // first report; a failure says how far it got.
-  ::testing::AssertionResult Start(const std::string &arguments = "");
+  // Starts the program (a test's build of it where named), with arguments
+  // if given, and waits for its panel and first report; a failure says how
+  // far it got.
+  ::testing::AssertionResult Start(const std::string &arguments = "", const char *program = "lumipane.exe");
   // WM_CLOSE; waits for the process and returns its exit code.
   DWORD Close();
   // Waits for the process to end; its exit code, or STILL_ACTIVE.
