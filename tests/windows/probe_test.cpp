@@ -5,6 +5,7 @@
 #include "tests/windows/harness.h"
 
 #include <commctrl.h>
+#include <dwmapi.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <wchar.h>
@@ -290,14 +291,25 @@ TEST_F(Probe, ZOrderAgreesWithAnIndependentCount) {
   DestroyWindow(below);
 }
 
+// Cloaks a window as an app cloaks its own, through DWM (Windows 8 on);
+// false where the system takes no such request.
+bool CloakThroughDwm(HWND window) {
+  typedef HRESULT(WINAPI * SetAttributeFn)(HWND, DWORD, LPCVOID, DWORD);
+  HMODULE dwmapi = LoadLibraryA("dwmapi.dll");
+  SetAttributeFn set = dwmapi ? reinterpret_cast<SetAttributeFn>(reinterpret_cast<void *>(
+                                    GetProcAddress(dwmapi, "DwmSetWindowAttribute")))
+                              : 0;
+  BOOL cloak = TRUE;
+  return set && SUCCEEDED(set(window, DWMWA_CLOAK, &cloak, sizeof cloak));
+}
+
 // A window that DWM cloaks (on another virtual desktop, a suspended app's
 // frame) is visible to every other call but not on the screen: the report
-// and the ring name the window the user sees beneath it. No Wine cloaks a
-// window, so the top window carries the property for which the panel built
-// with a stand-in for DWM's answer (dwm_stand_in.h) calls it cloaked by the
-// shell, and that panel is asked. The shipped panel asks the system's DWM,
-// to which the property is nothing: it names the top window, as the screen
-// shows it.
+// and the ring name the window the user sees beneath it. The top window is
+// cloaked through DWM, which the shipped panel asks, and no Wine cloaks it;
+// so it also carries the property for which the panel built with a
+// stand-in for DWM's answer (dwm_stand_in.h) calls it cloaked by the shell,
+// and that panel is asked too.
 TEST_F(Probe, CloakedWindowIsPassedOverForTheWindowBeneath) {
   HWND beneath = CreateTarget();
   TargetOptions over;
@@ -306,10 +318,11 @@ TEST_F(Probe, CloakedWindowIsPassedOverForTheWindowBeneath) {
   over.colour = RGB(200, 90, 40);
   HWND cloaked = CreateTarget(over);
   SetPropA(cloaked, kCloakedByShellProperty, reinterpret_cast<HANDLE>(1));
+  HWND seen = CloakThroughDwm(cloaked) ? WineOrWindows(kDwmCloaksNothing, cloaked, beneath) : cloaked;
   POINT pt = {300, 640};
   ASSERT_TRUE(app.PointAt(pt));
   std::string report;
-  EXPECT_TRUE(ReportsAsComputed(app, cloaked, &report)) << "the shipped panel";
+  EXPECT_TRUE(ReportsAsComputed(app, seen, &report)) << "the shipped panel";
   EXPECT_EQ(app.Close(), 0u);
 
   std::string standInPath = BesideThisProgram(kDwmStandInPanel);
@@ -317,8 +330,9 @@ TEST_F(Probe, CloakedWindowIsPassedOverForTheWindowBeneath) {
     GTEST_SKIP() << "the panel whose DWM cloaks windows to order is built with the tests, and not "
                     "in their download: "
                  << kDwmStandInPanel;
-  // The window beneath is read where the top window covers it, which no
-  // other test does: its pixel through its DC is not checked here.
+  // Under Wine the window beneath is read where the top window covers it on
+  // the screen, as in no other test: its pixel through its DC, which that
+  // makes another question, is not checked here.
   PanelProcess standIn;
   ASSERT_TRUE(standIn.Start("", kDwmStandInPanel));
   ASSERT_TRUE(standIn.PointAt(pt));
