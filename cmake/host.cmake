@@ -31,6 +31,7 @@ add_executable(unit_tests
   tests/unit/ring_geometry_test.cpp
   tests/unit/swatches_test.cpp
   tests/unit/own_space_test.cpp
+  tests/unit/descent_test.cpp
   tests/unit/pan_test.cpp
   tests/unit/chrome_test.cpp
   tests/unit/style_bits_test.cpp

@@ -69,7 +69,7 @@ add_executable(e2e_tests tests/windows/main.cpp ${WINE_E2E_SOURCES})
 target_link_libraries(e2e_tests PRIVATE test_harness version)
 target_compile_options(e2e_tests PRIVATE ${TEST_COMPILE})
 target_link_options(e2e_tests PRIVATE ${TEST_LINK})
-add_dependencies(e2e_tests lumipane lumipane-atlas lumipane-refusing)
+add_dependencies(e2e_tests lumipane lumipane-atlas lumipane-refusing lumipane-dwm-stand-in)
 
 # The panel as Windows answers it where a window belongs to a process of
 # higher integrity, for the windows a test marks (not shipped): its own code
@@ -81,6 +81,15 @@ target_link_options(lumipane-refusing PRIVATE ${LEAN_LINK})
 target_link_libraries(lumipane-refusing PRIVATE lumipane_lib)
 target_include_directories(lumipane-refusing PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources
                            ${CMAKE_BINARY_DIR})
+
+# The panel whose DWM cloaks windows to order, for the Probe suite (not
+# shipped): its stand-in for the system's DwmGetWindowAttribute is linked
+# before the library's, which then leaves its own out.
+add_executable(lumipane-dwm-stand-in WIN32 panel/main.cpp tests/windows/dwm_stand_in.cpp resources/lumipane.rc)
+target_compile_options(lumipane-dwm-stand-in PRIVATE ${LEAN_COMPILE} ${WARNINGS} -Werror)
+target_link_options(lumipane-dwm-stand-in PRIVATE ${LEAN_LINK})
+target_link_libraries(lumipane-dwm-stand-in PRIVATE lumipane_lib)
+target_include_directories(lumipane-dwm-stand-in PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR})
 
 add_executable(in_process_tests tests/windows/main.cpp tests/windows/in_process.cpp tests/windows/object_count.cpp
                ${WINE_IN_PROCESS_SOURCES} atlas/sheet.cpp resources/lumipane.rc)

@@ -1,6 +1,8 @@
 #include "probe/window_search.h"
 
 #include "platform/dpi.h"
+#include "platform/dwm.h"
+#include "probe/descent.h"
 #include "probe/region.h"
 
 namespace {
@@ -14,20 +16,27 @@ bool ShowsAt(HWND window, POINT ptScreen) {
   return InReadRegion(ptScreen, rc, WindowRectInOwnSpace(window));
 }
 
-// RealChildWindowFromPoint's answer had the point outside the window's
-// region, which Windows leaves out of the search but Wine does not: Wine
-// tests window rectangles only, so that the ring is found over its hole.
-// The search goes on below it, among the windows RealChildWindowFromPoint
-// considers (visible, not transparent), as Windows would have gone on.
-// 0 when none shows there.
+// What the descent asks of a window at a point of the screen. DWM composes,
+// and so cloaks, top-level windows only; a child window is asked all the
+// same, which keeps the choice one at every level, and its failure or 0
+// counts as no cloak.
+WindowAtPoint AskAt(HWND window, POINT ptScreen) {
+  LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE), exStyle = GetWindowLongPtrA(window, GWL_EXSTYLE);
+  RECT rc;
+  GetWindowRect(window, &rc);
+  WindowAtPoint facts = {(style & WS_VISIBLE) != 0, (exStyle & WS_EX_TRANSPARENT) != 0,
+                         PtInRect(&rc, ptScreen) != FALSE, ShowsAt(window, ptScreen), IsCloaked(window)};
+  return facts;
+}
+
+// RealChildWindowFromPoint's answer was not seen at the point: outside the
+// window's region, which Windows leaves out of the search but Wine does not
+// (Wine tests window rectangles only, so that the ring is found over its
+// hole), or cloaked by DWM, which RealChildWindowFromPoint is not known to
+// leave out. The search goes on below it. 0 when no window there is taken.
 HWND SiblingBelowAt(HWND window, POINT ptScreen) {
-  for (HWND next = GetWindow(window, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT)) {
-    LONG_PTR style = GetWindowLongPtrA(next, GWL_STYLE), exStyle = GetWindowLongPtrA(next, GWL_EXSTYLE);
-    if (!(style & WS_VISIBLE) || (exStyle & WS_EX_TRANSPARENT)) continue;
-    RECT rc;
-    GetWindowRect(next, &rc);
-    if (PtInRect(&rc, ptScreen) && ShowsAt(next, ptScreen)) return next;
-  }
+  for (HWND next = GetWindow(window, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT))
+    if (TakenBelow(AskAt(next, ptScreen))) return next;
   return 0;
 }
 
@@ -41,7 +50,8 @@ HWND FindDeepestWindow(POINT ptScreen) {
   for (;;) {
     MapWindowPoints(parent, current, &p, 1);
     HWND child = RealChildWindowFromPoint(current, p);
-    if (child && child != current && !ShowsAt(child, ptScreen)) child = SiblingBelowAt(child, ptScreen);
+    if (child && child != current && !SeenAtPoint(AskAt(child, ptScreen)))
+      child = SiblingBelowAt(child, ptScreen);
     if (!child || child == current) return current;
     parent = current;
     current = child;

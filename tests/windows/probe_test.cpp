@@ -5,11 +5,13 @@
 #include "tests/windows/harness.h"
 
 #include <commctrl.h>
+#include <dwmapi.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <wchar.h>
 
 #include "borrow/utf8.h"
+#include "tests/windows/dwm_stand_in.h"
 
 namespace {
 
@@ -151,6 +153,19 @@ bool OnlyOursAt(const PanelProcess &app, POINT pt) {
   return true;
 }
 
+// Whether the panel's ring comes to lie around the window, as the panel
+// places it when it publishes the first report naming the window.
+bool RingSettlesAround(const PanelProcess &app, HWND window) {
+  HWND frame = RingOf(app);
+  auto ringPlaced = [&] {
+    RECT ring, around;
+    GetWindowRect(window, &around);
+    around = Inflated(around, 3);
+    return GetWindowRect(frame, &ring) && EqualRect(&ring, &around);
+  };
+  return WaitUntil(ringPlaced, 5000);
+}
+
 // The settled report of the window under the cursor, byte for byte as this
 // test computes it. The count of windows under the cursor takes in every
 // window there, so it is made quiet first: the windows of an earlier test's
@@ -165,14 +180,7 @@ bool OnlyOursAt(const PanelProcess &app, POINT pt) {
   if (!WaitUntil([&] { return OnlyOursAt(app, cursor); }, 5000))
     return ::testing::AssertionFailure() << "windows of other processes hold the cursor:"
                                          << WindowsHolding(cursor);
-  HWND frame = RingOf(app);
-  auto ringPlaced = [&] {
-    RECT ring, around;
-    GetWindowRect(window, &around);
-    around = Inflated(around, 3);
-    return GetWindowRect(frame, &ring) && EqualRect(&ring, &around);
-  };
-  if (!WaitUntil(ringPlaced, 5000))
+  if (!RingSettlesAround(app, window))
     return ::testing::AssertionFailure() << "the ring was not placed around the window";
   app.StableReport();
   std::string expected = ExpectedReport(window, PanelDefaultHitTest(window));
@@ -281,6 +289,69 @@ TEST_F(Probe, ZOrderAgreesWithAnIndependentCount) {
   EXPECT_NE(ReportLine(report, 3).find(ptz), std::string::npos) << Shown(report);
   DestroyWindow(above);
   DestroyWindow(below);
+}
+
+// Cloaks a window as an app cloaks its own, through DWM (Windows 8 on);
+// false where the system takes no such request.
+bool CloakThroughDwm(HWND window) {
+  typedef HRESULT(WINAPI * SetAttributeFn)(HWND, DWORD, LPCVOID, DWORD);
+  HMODULE dwmapi = LoadLibraryA("dwmapi.dll");
+  SetAttributeFn set = dwmapi ? reinterpret_cast<SetAttributeFn>(reinterpret_cast<void *>(
+                                    GetProcAddress(dwmapi, "DwmSetWindowAttribute")))
+                              : 0;
+  BOOL cloak = TRUE;
+  return set && SUCCEEDED(set(window, DWMWA_CLOAK, &cloak, sizeof cloak));
+}
+
+// A window that DWM cloaks (on another virtual desktop, a suspended app's
+// frame) is visible to every other call but not on the screen: the report
+// and the ring name the window the user sees beneath it. The top window is
+// cloaked through DWM, which the shipped panel asks, and no Wine cloaks it;
+// so it also carries the property for which the panel built with a
+// stand-in for DWM's answer (dwm_stand_in.h) calls it cloaked by the shell,
+// and that panel is asked too.
+TEST_F(Probe, CloakedWindowIsPassedOverForTheWindowBeneath) {
+  HWND beneath = CreateTarget();
+  TargetOptions over;
+  over.rect = {200, 560, 500, 760};  // over the first window's lower right
+  over.text = "cloaked";
+  over.colour = RGB(200, 90, 40);
+  HWND cloaked = CreateTarget(over);
+  SetPropA(cloaked, kCloakedByShellProperty, reinterpret_cast<HANDLE>(1));
+  HWND seen = CloakThroughDwm(cloaked) ? WineOrWindows(kDwmCloaksNothing, cloaked, beneath) : cloaked;
+  POINT pt = {300, 640};
+  ASSERT_TRUE(app.PointAt(pt));
+  std::string report;
+  EXPECT_TRUE(ReportsAsComputed(app, seen, &report)) << "the shipped panel";
+  EXPECT_EQ(app.Close(), 0u);
+
+  std::string standInPath = BesideThisProgram(kDwmStandInPanel);
+  if (GetFileAttributesW(Widen(standInPath).c_str()) == INVALID_FILE_ATTRIBUTES) {
+    DestroyWindow(cloaked);
+    DestroyWindow(beneath);
+    GTEST_SKIP() << "the panel whose DWM cloaks windows to order is built with the tests, and not "
+                    "in their download: "
+                 << kDwmStandInPanel;
+  }
+  // Under Wine the window beneath is read where the top window covers it on
+  // the screen, as in no other test: its pixel through its DC, which that
+  // makes another question, is not checked here.
+  PanelProcess standIn;
+  ASSERT_TRUE(standIn.Start("", kDwmStandInPanel));
+  ASSERT_TRUE(standIn.PointAt(pt));
+  ASSERT_TRUE(WaitUntil([&] { return OnlyOursAt(standIn, pt); }, 5000))
+      << "windows of other processes hold the cursor:" << WindowsHolding(pt);
+  EXPECT_TRUE(RingSettlesAround(standIn, beneath)) << "the ring is not around the window beneath";
+  report = standIn.StableReport();
+  EXPECT_TRUE(ReportNames(report, beneath)) << Shown(report);
+  // The count of windows under the cursor still takes in the cloaked one.
+  Census census = CountUnderCursor(beneath, pt);
+  char ptz[64];
+  snprintf(ptz, sizeof ptz, "ptz: %u /%u", census.rank, census.count);
+  EXPECT_NE(ReportLine(report, 3).find(ptz), std::string::npos) << Shown(report);
+  EXPECT_EQ(standIn.Close(), 0u);
+  DestroyWindow(cloaked);
+  DestroyWindow(beneath);
 }
 
 // ---------------------------------------------------------------------------

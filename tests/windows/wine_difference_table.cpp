@@ -106,6 +106,12 @@ constexpr WineDifferenceEntry kWineDifferences[] = {
      "takes the manager's answer back into the window's state; Windows maximises a window "
      "whatever its boxes (ShowWindow's page)",
      {8, 0}, true},
+    {kDwmCloaksNothing, "DwmCloaksNothing", "a window cloaked through DWM (DWMWA_CLOAK)",
+     "measured with a bare program: DwmSetWindowAttribute takes DWMWA_CLOAK (S_OK) and the "
+     "window stays on the screen, and DwmGetWindowAttribute answers DWMWA_CLOAKED with "
+     "E_NOTIMPL for every window; from Windows 8 on, DWM composes a cloaked window but does not "
+     "show it, and answers DWMWA_CLOAKED with the reason (DWMWINDOWATTRIBUTE's page)",
+     {8, 10}, false},
 };
 static_assert(sizeof kWineDifferences / sizeof kWineDifferences[0] == kWineDifferenceCount,
               "one entry each");
