@@ -254,6 +254,10 @@ foreach(lane IN LISTS DEFAULT_MODE_LANES)
   add_wine_suites(${lane} e2e_tests Walks)
 endforeach()
 if(LANE_BUILD STREQUAL "i686")
+  # AlphaPrintWindow's copy of a framed window, which the manager reframes
+  # (ScaledDisplay's unaware target), under Wine 8: the suite scales each
+  # process it starts, which Wine 10's default mode does not follow.
+  add_wine_suites(i686-wine8-wm e2e_tests ScaledDisplay)
   foreach(lane IN LISTS DESKTOP_LANES DEFAULT_MODE_LANES)
     add_tests_download(${lane})
   endforeach()

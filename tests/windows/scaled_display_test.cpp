@@ -347,12 +347,111 @@ TEST_F(ScaledDisplay, UnawareTargetsOwnDcIsReadAtTheCursor) {
   }
 }
 
+// The points a capture of the unaware target is read at, in fractions of
+// its client.
+const struct {
+  double fx, fy;
+} kCaptureSamples[] = {{0.2, 0.25}, {0.8, 0.25}, {0.2, 0.8}, {0.8, 0.8}, {0.6, 0.6}, {0.95, 0.94}};
+const int kCaptureSampleCount = sizeof kCaptureSamples / sizeof kCaptureSamples[0];
+
+// A capture by method, read back from the clipboard.
+ClipboardPicture CapturedBy(PanelProcess &app, int method) {
+  PutTextOnClipboard("before");
+  app.Click(method);
+  return app.ReadCapture();
+}
+
+// How many of the samples of a picture taken by method show the target's
+// quarters where they belong, as the system reads them, the client laid
+// out in the picture as laidOut says; samples that fall outside the picture
+// are not counted. Where Wine reads the DC in physical pixels, at least one
+// sample must tell its way of reading from the own pixel's.
+int SamplesAlike(const ClipboardPicture &picture, int method, const UnawareScene &scene,
+                 const Sight &laidOut, std::string &unlike) {
+  // WM_PRINT's client stays black on every system (another process's
+  // window cannot draw into the panel's DC); PrintWindow's on Wine.
+  bool printed = method == IDC_PRINTWINDOW || method == IDC_PRINTWINDOW_M || method == IDC_WM_PRINT;
+  bool blank = method == IDC_WM_PRINT || (printed && WineDiffers(kPrintAcrossProcesses));
+  bool physicalReads = !printed && WineDiffers(kUnawareDcInPhysicalPixels);
+  int alike = 0, readElsewhere = 0;
+  for (const auto &s : kCaptureSamples) {
+    POINT at = AtFraction(laidOut, s.fx, s.fy);
+    if (picture.at(at.x, at.y) == CLR_INVALID) continue;
+    COLORREF expected = PatternAt(laidOut, at);
+    if (physicalReads) {
+      COLORREF read = PhysicalReadOfOwnPoint(scene.physical, at);
+      readElsewhere += read != expected;
+      expected = read;
+    }
+    if (blank) expected = RGB(0, 0, 0);
+    if (picture.at(at.x, at.y) == expected)
+      ++alike;
+    else
+      unlike += " " + std::to_string(at.x) + "," + std::to_string(at.y);
+  }
+  if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no sample tells the two ways of reading apart";
+  return alike;
+}
+
+// The target as Wine's copy by AlphaPrintWindow under a window manager
+// lays it out (the table's entry): the window, of the picture's size and
+// drawn with a frame of Wine's own, copied at its client's offset, so that
+// its client lies twice that offset in.
+Sight ReframedIn(const ClipboardPicture &picture, const Sight &own) {
+  SIZE frame = {SizeOf(own.window).cx - own.clientSize.cx, SizeOf(own.window).cy - own.clientSize.cy};
+  Sight reframed = own;
+  reframed.client = POINT{2 * own.client.x, 2 * own.client.y};
+  reframed.clientSize = SIZE{picture.size.cx - frame.cx, picture.size.cy - frame.cy};
+  return reframed;
+}
+
+// AlphaPrintWindow's copy of the scene's target, seen in own: the whole
+// window at its own size, or under a window manager Wine's reframed copy
+// (the table's entry), which the samples must tell from the window as it
+// was drawn.
+void ExpectAlphaPrintWindowCopy(const ClipboardPicture &picture, const UnawareScene &scene,
+                                const Sight &own, bool contentChecked) {
+  SIZE sizeOwn = SizeOf(own.window);
+  bool reframed = WineDiffers(kLayeringReframedByTheWindowManager);
+  if (reframed) {
+    // Copied while the manager takes the window's frame away and gives
+    // it back: the window is left its size, or that size less or more
+    // its frame, whichever way the race went.
+    SIZE frame = {sizeOwn.cx - own.clientSize.cx, sizeOwn.cy - own.clientSize.cy};
+    bool reframedSize = false;
+    for (int by = -1; by <= 1; ++by)
+      reframedSize |= picture.size.cx == sizeOwn.cx + by * frame.cx &&
+                      picture.size.cy == sizeOwn.cy + by * frame.cy;
+    EXPECT_TRUE(reframedSize) << picture.size.cx << "x" << picture.size.cy;
+  } else {
+    EXPECT_EQ(picture.size.cx, sizeOwn.cx);
+    EXPECT_EQ(picture.size.cy, sizeOwn.cy);
+  }
+  if (!contentChecked) return;
+  const Sight laidOut = reframed ? ReframedIn(picture, own) : own;
+  std::string unlike;
+  int alike = SamplesAlike(picture, IDC_ALPHAPRINTWINDOW, scene, laidOut, unlike);
+  EXPECT_TRUE(unlike.empty()) << "unlike at" << unlike;
+  if (!reframed) {
+    EXPECT_EQ(alike, kCaptureSampleCount);
+    return;
+  }
+  int told = 0;  // samples where the window as it was drawn shows another colour
+  for (const auto &s : kCaptureSamples) {
+    POINT at = AtFraction(laidOut, s.fx, s.fy);
+    told += picture.at(at.x, at.y) != CLR_INVALID && PatternAt(own, at) != PatternAt(laidOut, at);
+  }
+  EXPECT_GT(told, 0) << "no sample tells the reframed copy from the window as it was drawn";
+}
+
 // Every capture of an unaware window holds the whole window at its own
 // resolution: the size of its DC, the four quarters where they belong.
 // The layered projection leaves the window at its size. With each system's
 // calls; where Wine leaves Vista's mapping out, the captures are of the
 // physical size, and their content is what Wine's DC, addressed in
-// physical pixels within its own size, gives (not checked).
+// physical pixels within its own size, gives (not checked). AlphaPrintWindow
+// comes last: under a window manager Wine can leave the window another size
+// after it (the table's entry), which the other checks would then meet.
 TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
   for (const char *dpiCalls : DpiCallsToTry()) {
     SCOPED_TRACE(std::string("panel started with \"") + dpiCalls + "\"");
@@ -367,47 +466,23 @@ TEST_F(ScaledDisplay, UnawareTargetIsCapturedWholeAtItsOwnSize) {
     ASSERT_TRUE(app.Start(dpiCalls));
     ASSERT_TRUE(app.PointAt(CentreOf(target)));
     app.Pin(true);
-    const struct {
-      double fx, fy;
-    } samples[] = {{0.2, 0.25}, {0.8, 0.25}, {0.2, 0.8}, {0.8, 0.8}, {0.6, 0.6}, {0.95, 0.94}};
-    const int kSamples = sizeof samples / sizeof samples[0];
-    for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT, IDC_ALPHAPRINTWINDOW, IDC_PRINTWINDOW,
-                       IDC_PRINTWINDOW_M, IDC_WM_PRINT}) {
-      PutTextOnClipboard("before");
-      app.Click(method);
-      ClipboardPicture picture = app.ReadCapture();
+    for (int method : {IDC_BITBLT, IDC_BITBLT_CAPTUREBLT, IDC_PRINTWINDOW, IDC_PRINTWINDOW_M, IDC_WM_PRINT}) {
+      ClipboardPicture picture = CapturedBy(app, method);
       ASSERT_TRUE(picture.present) << method;
       EXPECT_EQ(picture.size.cx, sizeOwn.cx) << method;
       EXPECT_EQ(picture.size.cy, sizeOwn.cy) << method;
       if (!contentChecked) continue;
-      // WM_PRINT's client stays black on every system (another process's
-      // window cannot draw into the panel's DC); PrintWindow's on Wine.
-      bool printed = method == IDC_PRINTWINDOW || method == IDC_PRINTWINDOW_M || method == IDC_WM_PRINT;
-      bool blank = method == IDC_WM_PRINT || (printed && WineDiffers(kPrintAcrossProcesses));
-      bool physicalReads = !printed && WineDiffers(kUnawareDcInPhysicalPixels);
-      int alike = 0, readElsewhere = 0;
       std::string unlike;
-      for (const auto &s : samples) {
-        POINT at = AtFraction(own, s.fx, s.fy);
-        COLORREF expected = PatternAt(own, at);
-        if (physicalReads) {
-          COLORREF read = PhysicalReadOfOwnPoint(physical, at);
-          readElsewhere += read != expected;
-          expected = read;
-        }
-        if (blank) expected = RGB(0, 0, 0);
-        if (picture.at(at.x, at.y) == expected)
-          ++alike;
-        else
-          unlike += " " + std::to_string(at.x) + "," + std::to_string(at.y);
-      }
-      EXPECT_EQ(alike, kSamples) << method << ", unlike at" << unlike;
-      if (physicalReads) EXPECT_GT(readElsewhere, 0) << "no sample tells the two ways of reading apart";
+      EXPECT_EQ(SamplesAlike(picture, method, scene, own, unlike), kCaptureSampleCount)
+          << method << ", unlike at" << unlike;
     }
     app.Click(IDC_UPDATELAYERED);
     SIZE after = SizeOf(Physical(target).window);
     EXPECT_EQ(after.cx, SizeOf(physical.window).cx);
     EXPECT_EQ(after.cy, SizeOf(physical.window).cy);
+    ClipboardPicture picture = CapturedBy(app, IDC_ALPHAPRINTWINDOW);
+    ASSERT_TRUE(picture.present);
+    ExpectAlphaPrintWindowCopy(picture, scene, own, contentChecked);
     EXPECT_EQ(app.Close(), 0u);
   }
 }

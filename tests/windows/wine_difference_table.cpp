@@ -112,6 +112,20 @@ constexpr WineDifferenceEntry kWineDifferences[] = {
      "E_NOTIMPL for every window; from Windows 8 on, DWM composes a cloaked window but does not "
      "show it, and answers DWMWA_CLOAKED with the reason (DWMWINDOWATTRIBUTE's page)",
      {8, 10}, false},
+    {kLayeringReframedByTheWindowManager, "LayeringReframedByTheWindowManager",
+     "a framed window made layered for AlphaPrintWindow, under a window manager",
+     "Wine asks the manager to frame no layered window (winex11's get_mwm_decorations), so "
+     "the layering and its undoing have the manager take the window's frame away and give it "
+     "back, and Wine reads the manager's late answers as moves of the window: measured, the "
+     "copy shows the window with a frame of Wine's own, moved right and down by the client's "
+     "offset, and the window is left its size, less its frame (192x113 for a 200x140 window "
+     "under Wine 8, as the tests download gave at 144 dpi; 192x106 under Wine 10) or more "
+     "(208x167), as the race goes; a bare program making the panel's calls on another "
+     "process's framed window left it another size after 3 of 20 round trips under Wine 8 and "
+     "9 of 20 under Wine 10, and after none in the virtual desktop; on Windows a change of "
+     "extended style with SWP_NOSIZE | SWP_NOMOVE keeps the window's size and place "
+     "(SetWindowPos's page)",
+     {8, 10}, true},
 };
 static_assert(sizeof kWineDifferences / sizeof kWineDifferences[0] == kWineDifferenceCount,
               "one entry each");

@@ -30,6 +30,7 @@ enum WineDifference {
   kNoInvisibleResizeBorders,
   kNoMaximiseWithoutTheBox,
   kDwmCloaksNothing,
+  kLayeringReframedByTheWindowManager,
   kWineDifferenceCount
 };
 
