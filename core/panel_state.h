@@ -91,6 +91,11 @@ struct PanelState {
   HBRUSH hbrKey = 0;
   HBRUSH hbrBackground = 0;
   HBRUSH hbrClassBackground = 0;  // the dialog class's own, given back at shut-down
+  // The dropped file the background shows ("" for the built-in picture),
+  // and whether it tiles at its own size rather than fill the client area,
+  // so that a change of scale can fit it again.
+  WCHAR backgroundFile[TEXT_SIZE] = {};
+  DWORD backgroundTiled = 0;
   HBRUSH hbrBlack = 0;
   HBRUSH hbrWhite = 0;
 };

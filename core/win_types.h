@@ -29,6 +29,7 @@ typedef uint32_t DWORD;
 typedef int32_t LONG;
 typedef int BOOL;
 typedef uint32_t COLORREF;
+typedef uint16_t WCHAR;
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
 struct POINT {

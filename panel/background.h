@@ -11,3 +11,5 @@
 HBRUSH LoadBackground(HWND window, HINSTANCE module, LPCSTR name, UINT loadFlags, BOOL fit);
 void DropBackground(HDROP drop);
 void RefitBackground();
+// After a change of scale, once the panel has its new client size.
+void FitBackgroundAgain();

@@ -49,7 +49,7 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
       ReprojectPanel();
       break;
     case Op::PlacePictureLater: PostMessageA(hwnd, WM_PANEL_PLACE_PICTURE, 0, 0); break;
-    case Op::PlacePicture: PlacePicture(hwnd); break;
+    case Op::PlacePicture: PlacePicture(hwnd); FitBackgroundAgain(); break;
     case Op::FocusTrackbar: FocusTrackbar(); break;
     case Op::PanStart: PanStart(lParam); break;
     case Op::PanStep: PanStep(lParam); break;

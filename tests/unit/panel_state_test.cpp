@@ -21,6 +21,9 @@ TEST(PanelState, StartsWithTheCompiledInDefaults) {
   EXPECT_EQ(s.lastResult, 0u);
   EXPECT_STREQ(s.reportPrev, "");
   EXPECT_EQ(sizeof s.reportPrev, 1024u);
+  EXPECT_EQ(s.backgroundFile[0], 0);  // the built-in picture, fitted
+  EXPECT_EQ(s.backgroundTiled, 0u);
+  EXPECT_EQ(sizeof s.backgroundFile, 260u * 2);
 }
 
 TEST(PanelState, TheProgramRecordStartsAtTheDefaultsToo) {

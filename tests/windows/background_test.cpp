@@ -22,9 +22,89 @@ void Drop(const InProcessPanel &app, const std::vector<std::string> &paths) {
   SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
 }
 
+// A drop as the user makes it with Control held: the panel's thread sees
+// the key down when it takes the drop.
+void DropWithControlHeld(const InProcessPanel &app, const std::string &file) {
+  SetForegroundWindow(app.panel());
+  Pump(200);
+  HoldKey(VK_CONTROL, true);
+  Pump(200);  // the panel's thread has seen the key
+  PostMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({file})), 0);
+  Pump(300);
+  HoldKey(VK_CONTROL, false);
+}
+
 bool Near(COLORREF c, COLORREF want) {
   return abs(GetRValue(c) - GetRValue(want)) <= 40 && abs(GetGValue(c) - GetGValue(want)) <= 40 &&
          abs(GetBValue(c) - GetBValue(want)) <= 40;
+}
+
+// The built-in picture's quarters: top left, top right, bottom left,
+// bottom right.
+const COLORREF kBuiltIn[4] = {RGB(0, 255, 0), RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 255, 0)};
+
+// Whether the erased background is a 2 x 2 picture of these colours (top
+// left, top right, bottom left, bottom right) stretched over the whole
+// client area as it is now: its colours a few pixels inside the corners,
+// where the smooth stretch leaves them pure, and nowhere in the right or
+// bottom half does the picture start again, as a picture fitted to a
+// smaller client area would.
+::testing::AssertionResult Fitted(const InProcessPanel &app, const COLORREF (&quarters)[4]) {
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  PaintedPanel erased(app, WM_ERASEBKGND);
+  const int w = client.right, h = client.bottom;
+  const POINT corners[4] = {{3, 3}, {w - 4, 3}, {3, h - 4}, {w - 4, h - 4}};
+  for (int i = 0; i < 4; ++i) {
+    COLORREF seen = erased.at(corners[i].x, corners[i].y);
+    if (!Near(seen, quarters[i]))
+      return ::testing::AssertionFailure() << "at " << corners[i].x << "," << corners[i].y << " of a "
+                                           << w << " x " << h << " client: " << std::hex << seen
+                                           << " where " << quarters[i] << " is fitted";
+  }
+  for (int i = 1; i < w / 2; ++i) {
+    const POINT again[2] = {{w / 2 + i, 3}, {3, h / 2 + i * h / w}};
+    for (POINT p : again)
+      if (Near(erased.at(p.x, p.y), quarters[0]))
+        return ::testing::AssertionFailure() << "the picture starts again at " << p.x << "," << p.y << " of a "
+                                             << w << " x " << h << " client";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Whether the erased background repeats the 2 x 2 picture of these colours
+// at its own size, up to the client area's far corner.
+::testing::AssertionResult Tiled(const InProcessPanel &app, const COLORREF (&quarters)[4]) {
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  PaintedPanel erased(app, WM_ERASEBKGND);
+  const int farX = (client.right - 2) & ~1, farY = (client.bottom - 2) & ~1;
+  for (POINT origin : {POINT{0, 0}, POINT{farX, farY}})
+    for (int i = 0; i < 4; ++i) {
+      int x = origin.x + i % 2, y = origin.y + i / 2;
+      if (erased.at(x, y) != quarters[i])
+        return ::testing::AssertionFailure() << "at " << x << "," << y << ": " << std::hex << erased.at(x, y)
+                                             << " where the tile has " << quarters[i];
+    }
+  return ::testing::AssertionSuccess();
+}
+
+// A change of scale as Windows makes it for a per-monitor aware dialog: the
+// panel takes the rectangle suggested for the new dpi (the dialog manager
+// does so itself from Windows 10 1703 on), then is told of the new dpi.
+// Returns once the panel has handled what it posted itself meanwhile.
+void ChangeScale(const InProcessPanel &app, int numerator, int denominator) {
+  HDC screen = GetDC(0);
+  int dpi = MulDiv(GetDeviceCaps(screen, LOGPIXELSX), numerator, denominator);
+  ReleaseDC(0, screen);
+  RECT now;
+  GetWindowRect(app.panel(), &now);
+  RECT suggested = {now.left, now.top, now.left + MulDiv(now.right - now.left, numerator, denominator),
+                    now.top + MulDiv(now.bottom - now.top, numerator, denominator)};
+  SetWindowPos(app.panel(), 0, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageA(app.panel(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  QuietPanel settled(app);  // taken after everything the panel posted before it
 }
 
 using Background = InProcessTest;
@@ -45,21 +125,8 @@ TEST_F(Background, SmallBitmapTilesAtItsOwnSize) {
 TEST_F(Background, WithControlHeldTheBitmapIsStretched) {
   std::string file = TestFolder() + "stretch.bmp";
   WriteBytes(file, BitmapFileBytes(A, B, C, D));
-  SetForegroundWindow(app.panel());
-  Pump(200);
-  HoldKey(VK_CONTROL, true);
-  Pump(200);  // the panel's thread has seen the key
-  PostMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({file})), 0);
-  Pump(300);
-  HoldKey(VK_CONTROL, false);
-  RECT client;
-  GetClientRect(app.panel(), &client);
-  PaintedPanel erased(app, WM_ERASEBKGND);
-  const int w = client.right, h = client.bottom;
-  EXPECT_TRUE(Near(erased.at(3, 3), A)) << std::hex << erased.at(3, 3);
-  EXPECT_TRUE(Near(erased.at(w - 4, 3), B)) << std::hex << erased.at(w - 4, 3);
-  EXPECT_TRUE(Near(erased.at(3, h - 4), C)) << std::hex << erased.at(3, h - 4);
-  EXPECT_TRUE(Near(erased.at(w - 4, h - 4), D)) << std::hex << erased.at(w - 4, h - 4);
+  DropWithControlHeld(app, file);
+  EXPECT_TRUE(Fitted(app, {A, B, C, D}));
 }
 
 TEST_F(Background, SeveralFilesUseTheFirst) {
@@ -76,14 +143,7 @@ TEST_F(Background, DoubleClickBringsBackTheBuiltInPicture) {
   Drop(app, {file});
   SetWindowPos(app.panel(), 0, 0, 0, 600, 500, SWP_NOMOVE | SWP_NOZORDER);
   SendMessageA(app.panel(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(500, 400));
-  RECT client;
-  GetClientRect(app.panel(), &client);
-  PaintedPanel erased(app, WM_ERASEBKGND);
-  const int w = client.right, h = client.bottom;  // fitted to the new size
-  EXPECT_TRUE(Near(erased.at(3, 3), RGB(0, 255, 0))) << std::hex << erased.at(3, 3);
-  EXPECT_TRUE(Near(erased.at(w - 4, 3), RGB(255, 0, 0))) << std::hex << erased.at(w - 4, 3);
-  EXPECT_TRUE(Near(erased.at(3, h - 4), RGB(0, 0, 255))) << std::hex << erased.at(3, h - 4);
-  EXPECT_TRUE(Near(erased.at(w - 4, h - 4), RGB(255, 255, 0))) << std::hex << erased.at(w - 4, h - 4);
+  EXPECT_TRUE(Fitted(app, kBuiltIn));  // fitted to the new size
 }
 
 // When the built-in picture cannot be loaded (here: the module the panel
@@ -151,33 +211,62 @@ TEST_F(Background, BadDropsChangeNothing) {
   EXPECT_TRUE(IsWindow(app.panel()));
 }
 
-TEST_F(Background, NameOutsideTheAnsiCodePage) {
-  std::wstring name = L"lumipane-\u80cc\u666f-\u0416.bmp";
-  wchar_t dir[MAX_PATH];
-  GetTempPathW(MAX_PATH, dir);
-  std::wstring path = std::wstring(dir) + L"lumipane-tests\\" + name;
-  std::string bytes = BitmapFileBytes(A, A, A, A);
-  HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
-  DWORD written;
-  ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, 0);
-  CloseHandle(f);
-  // The shell hands wide names over; the panel reads them as ANSI text.
-  std::wstring names = path + L'\0' + L'\0';
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size() * 2);
-  DROPFILES *drop = static_cast<DROPFILES *>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = TRUE;
-  memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), names.data(), names.size() * 2);
-  GlobalUnlock(memory);
-  BOOL lossy = FALSE;
-  WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, 0, 0, 0, &lossy);
-  HBRUSH before = ClassBackground(app);
-  SendMessageA(app.panel(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
-  if (lossy)  // the ANSI form names no file: nothing changes
-    EXPECT_EQ(ClassBackground(app), before);
-  else
-    EXPECT_EQ(PaintedPanel(app, WM_ERASEBKGND).at(3, 3), A);
+// The shell hands the names over in wide characters; a letter outside the
+// ANSI code page (under Wine's English locale, 1252: Chinese and Greek)
+// must reach the panel whole, in a folder's name as in the file's.
+TEST_F(Background, NamesOutsideTheAnsiCodePage) {
+  struct Case {
+    const char *what;
+    std::string folder;  // inside the tests' folder, made when missing
+    std::string file;
+    COLORREF quarters[4];
+  };
+  const Case cases[] = {
+      {"folder", u8"\u56fe\u7247 \u03b5\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac\\", "a.bmp", {A, B, C, D}},
+      {"file", "", u8"lumipane-\u80cc\u666f-\u0416.bmp", {D, C, B, A}},
+  };
+  for (const Case &c : cases) {
+    std::string folder = TestFolder() + c.folder;
+    CreateDirectoryW(Widen(folder).c_str(), 0);
+    WriteBytes(folder + c.file, BitmapFileBytes(c.quarters[0], c.quarters[1], c.quarters[2], c.quarters[3]));
+    Drop(app, {folder + c.file});
+    EXPECT_TRUE(Tiled(app, c.quarters)) << c.what;
+  }
   EXPECT_TRUE(IsWindow(app.panel()));
+}
+
+// A change of scale gives the panel another client size: a background
+// stretched over the client area (the built-in picture, or a dropped one
+// with Control held) is stretched over the new one; a dropped one without
+// Control keeps tiling at its own size.
+TEST_F(Background, ScaleChangeFitsAFittedBackgroundAgain) {
+  std::string file = TestFolder() + "scaled.bmp";
+  WriteBytes(file, BitmapFileBytes(A, B, C, D));
+  struct Case {
+    const char *what;
+    void (*set)(const InProcessPanel &app, const std::string &file);
+    const COLORREF (&quarters)[4];
+    bool fitted;
+  };
+  static const COLORREF kDropped[4] = {A, B, C, D};
+  const Case cases[] = {
+      {"built-in picture", [](const InProcessPanel &app, const std::string &) {
+         SendMessageA(app.panel(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+       }, kBuiltIn, true},
+      {"dropped with Control", DropWithControlHeld, kDropped, true},
+      {"dropped without Control", [](const InProcessPanel &app, const std::string &file) { Drop(app, {file}); },
+       kDropped, false},
+  };
+  RECT start;
+  GetWindowRect(app.panel(), &start);
+  for (const Case &c : cases) {
+    SetWindowPos(app.panel(), 0, start.left, start.top, start.right - start.left, start.bottom - start.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    c.set(app, file);
+    ASSERT_TRUE(c.fitted ? Fitted(app, c.quarters) : Tiled(app, c.quarters)) << c.what << ", before";
+    ChangeScale(app, 3, 2);
+    EXPECT_TRUE(c.fitted ? Fitted(app, c.quarters) : Tiled(app, c.quarters)) << c.what << ", after";
+  }
 }
 
 TEST_F(Background, DropsLeakNothing) {

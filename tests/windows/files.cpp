@@ -43,13 +43,15 @@ std::string BitmapFileBytes(COLORREF a, COLORREF b, COLORREF c, COLORREF d) {
 }
 
 HDROP MakeDrop(const std::vector<std::string> &paths) {
-  std::string names;
-  for (const std::string &p : paths) names += p + '\0';
-  names += '\0';
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
+  std::wstring names;
+  for (const std::string &p : paths) names += Widen(p) + L'\0';
+  names += L'\0';
+  size_t bytes = names.size() * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + bytes);
   DROPFILES *drop = static_cast<DROPFILES *>(GlobalLock(memory));
   drop->pFiles = sizeof(DROPFILES);
-  memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), names.data(), names.size());
+  drop->fWide = TRUE;
+  memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), names.data(), bytes);
   GlobalUnlock(memory);
   return static_cast<HDROP>(memory);
 }
