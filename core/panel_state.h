@@ -92,6 +92,10 @@ struct PanelState {
   HBRUSH hbrClassBackground = 0;  // the dialog class's own, given back at shut-down
   HBRUSH hbrBlack = 0;
   HBRUSH hbrWhite = 0;
+
+  // The controls' font, made by the panel when it lays itself out for a
+  // new dpi; 0 while they have the dialog manager's own
+  HFONT hfontDialog = 0;
 };
 
 extern PanelState gPanel;

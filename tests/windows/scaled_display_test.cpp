@@ -123,6 +123,35 @@ TEST_F(ScaledDisplay, ControlsGrowAndThePictureStartsRightOfThem) {
   EXPECT_GT(at144.picture.y, at96.picture.y);
 }
 
+// The panel moved to a monitor of another scale, started at 96 and at 144
+// dpi, with all of the system's DPI calls and with only Windows 8.1's: the
+// in-process suite ScaleChangeInProcess, in a process of its own at each,
+// its output shown here. It must not write into the download's results.
+TEST_F(ScaledDisplay, PanelIsLaidOutAnewForAMonitorOfAnotherScale) {
+  HDC screen = GetDC(0);
+  DWORD displays = static_cast<DWORD>(GetDeviceCaps(screen, LOGPIXELSX));
+  ReleaseDC(0, screen);
+  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  SetHandleInformation(output, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  for (DWORD dpi : {DWORD{96}, DWORD{144}}) {
+    if (!RunningOnWine() && dpi != displays) continue;  // Windows' scale holds for the session
+    ASSERT_NO_FATAL_FAILURE(SetDpi(dpi));
+    for (const char *dpiCalls : {"", "--dpi-calls=8.1"}) {
+      SCOPED_TRACE(std::to_string(dpi) + " dpi, \"" + dpiCalls + "\"");
+      char results[32768];
+      DWORD kept = GetEnvironmentVariableA("LUMIPANE_RESULTS", results, sizeof results);
+      SetEnvironmentVariableA("LUMIPANE_RESULTS", 0);
+      ChildProcess suite;
+      ::testing::AssertionResult started = suite.Start(
+          0, "\"" + BesideThisProgram("in_process_tests.exe") + "\" --gtest_filter=ScaleChangeInProcess.* " + dpiCalls,
+          output);
+      if (kept && kept < sizeof results) SetEnvironmentVariableA("LUMIPANE_RESULTS", results);
+      ASSERT_TRUE(started);
+      EXPECT_EQ(suite.WaitForExit(180000), 0u);
+    }
+  }
+}
+
 // The manifest asks for Per-Monitor V2: every coordinate the panel reads,
 // reports and draws is physical.
 TEST_F(ScaledDisplay, PanelRunsPerMonitorAware) {

@@ -29,6 +29,7 @@ enum WineDifference {
   kPhysicalToLogicalPointMapsNothing,
   kNoInvisibleResizeBorders,
   kNoMaximiseWithoutTheBox,
+  kNoDialogDpiChangeBehavior,
   kWineDifferenceCount
 };
 
