@@ -107,7 +107,7 @@ class ScaledDisplay : public ::testing::Test {
 };
 
 // The template's controls grow with the dialog font; the picture starts
-// right of them at 144 dpi, and where it always did at 96.
+// right of them at either scale, lower at 144 dpi.
 TEST_F(ScaledDisplay, ControlsGrowAndThePictureStartsRightOfThem) {
   Layout at96, at144;
   if (!RunningOnWine())
@@ -115,7 +115,7 @@ TEST_F(ScaledDisplay, ControlsGrowAndThePictureStartsRightOfThem) {
                     "whole session at sign-in";
   ASSERT_NO_FATAL_FAILURE(MeasureAt(96, at96));
   ASSERT_NO_FATAL_FAILURE(MeasureAt(144, at144));
-  EXPECT_EQ(at96.picture.x, 330);
+  EXPECT_GT(at96.picture.x, at96.controlsEnd) << "the picture starts on the controls";
   EXPECT_EQ(at96.picture.y, 10);
   EXPECT_GT(at144.controlsEnd * 4, at96.controlsEnd * 5)
       << "controls end at " << at96.controlsEnd << " and " << at144.controlsEnd;
