@@ -76,7 +76,7 @@ struct PanelState {
   // when it prints itself, a command from elsewhere. None may start a
   // second capture, which would drop the buffer being drawn into.
   DWORD capturing = 0;
-  POINT ptPicture = {330, 10};  // at 96 dpi; start-up places it for the panel's scale
+  POINT ptPicture = {330, 10};  // at 96 dpi; start-up places it right of the controls
   DWORD dragging = 0;
   POINT ptDragLast = {0, 0};
 
