@@ -68,8 +68,8 @@ bool ReadDialogTemplate(const uint8_t *bytes, size_t size, DialogTemplate *read)
   r.Short();
   read->cx = r.Short();
   read->cy = r.Short();
-  r.SkipNameOrOrdinal();                  // menu
-  r.SkipNameOrOrdinal();                  // class
+  r.SkipNameOrOrdinal();  // menu
+  r.SkipNameOrOrdinal();  // class
   uint16_t title[1];
   r.String(title, 1);
   if (!r.ok || !(style & kSetFont) || count > kTemplateControlsMax) return false;

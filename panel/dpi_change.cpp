@@ -78,7 +78,7 @@ void LayOutForDpi(HWND panel, LONG dpi, const RECT &suggested) {
 }  // namespace
 
 void FollowDpiChange(HWND panel, WPARAM wParam, LPARAM lParam) {
-  if (!SystemLaysOutDialogAnew(panel))
+  if (!SystemLaysOutDialogAnew(panel) && lParam)
     LayOutForDpi(panel, LOWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
   PostMessageA(panel, WM_PANEL_PLACE_PICTURE, LOWORD(wParam), 0);
 }
