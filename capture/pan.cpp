@@ -3,22 +3,16 @@
 namespace {
 
 const LONG kTemplateDpi = 96;
-const POINT kPictureStartAtTemplateDpi = {330, 10};
-const POINT kPictureStartUnits = {220, 6};
+// The margins at 96 dpi: left of the picture, and above it.
+const POINT kMarginAtTemplateDpi = {19, 10};
 
-// Dialog units to pixels as the dialog manager converts them (MulDiv, which
-// rounds halves away from zero); every value here is positive.
-LONG UnitsToPixels(LONG units, LONG baseUnit, LONG unitsPerBase) {
-  return (2 * units * baseUnit + unitsPerBase) / (2 * unitsPerBase);
-}
+// value * dpi / 96, rounded half up; every value here is positive.
+LONG AtDpi(LONG value, LONG dpi) { return (2 * value * dpi + kTemplateDpi) / (2 * kTemplateDpi); }
 
 }  // namespace
 
-POINT PictureStart(LONG dpi, LONG baseUnitX, LONG baseUnitY) {
-  if (dpi == kTemplateDpi) return kPictureStartAtTemplateDpi;
-  POINT start;
-  start.x = UnitsToPixels(kPictureStartUnits.x, baseUnitX, 4);
-  start.y = UnitsToPixels(kPictureStartUnits.y, baseUnitY, 8);
+POINT PictureStart(LONG controlsRight, LONG dpi) {
+  POINT start = {controlsRight + AtDpi(kMarginAtTemplateDpi.x, dpi), AtDpi(kMarginAtTemplateDpi.y, dpi)};
   return start;
 }
 

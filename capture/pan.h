@@ -5,15 +5,13 @@
 
 #include "core/win_types.h"
 
-// Where the picture starts. At 96 dpi: 330,10, to the right of the
-// controls. At any other dpi the dialog manager has laid the controls out
-// anew in the dialog font's metrics at that dpi (its base units, the pixels
-// of 4 x 8 dialog units); the picture then starts at the dialog-unit point
-// that is 330,10 with that font's base units at 96 dpi on Windows (6 x 13):
-// 220,6, thirteen units right of the rightmost control's edge (207), taken
-// through the same conversion, so it stays right of the controls whatever
-// the font makes of the scale.
-POINT PictureStart(LONG dpi, LONG baseUnitX, LONG baseUnitY);
+// Where the picture starts: right of the controls, whatever layout they
+// have (the dialog manager's, at the font's base units, or the panel's own
+// after a change of scale), by a margin that grows with the dpi, and as far
+// down as the top margin at that dpi. At 96 dpi, with the template font's
+// base units on Windows (6 x 13), the controls end at 311 and the picture
+// starts at 330,10.
+POINT PictureStart(LONG controlsRight, LONG dpi);
 
 // The client coordinates of a mouse message: the low and high 16 bits of
 // lParam, taken as unsigned.

@@ -5,18 +5,18 @@
 
 #include "capture/pan.h"
 #include "core/panel_state.h"
-#include "platform/dpi.h"
 
-// The dpi is the panel's own, which follows its monitor where the system
-// knows it per window, otherwise the system's; the dialog font's base units
-// come from converting one base unit (4 x 8 dialog units) as the controls
-// were. Placed at start-up, and again when the panel has been laid out for
-// a monitor of another scale, where the controls have grown or shrunk.
-void PlacePicture(HWND panel) {
-  RECT baseUnits = {0, 0, 4, 8};
-  MapDialogRect(panel, &baseUnits);
-  gPanel.ptPicture = PictureStart(static_cast<LONG>(DpiOfWindow(panel, gPanel.hdcPanelClient)),
-                                  baseUnits.right, baseUnits.bottom);
+// Placed at start-up, and again when the panel has been laid out for a
+// monitor of another scale.
+void PlacePicture(HWND panel, UINT dpi) {
+  LONG controlsRight = 0;
+  for (HWND control = GetWindow(panel, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+    RECT rc;
+    GetWindowRect(control, &rc);
+    MapWindowPoints(0, panel, reinterpret_cast<POINT *>(&rc), 2);
+    if (rc.right > controlsRight) controlsRight = rc.right;
+  }
+  gPanel.ptPicture = PictureStart(controlsRight, static_cast<LONG>(dpi));
   InvalidateRect(panel, 0, TRUE);
 }
 

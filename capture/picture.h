@@ -4,9 +4,9 @@
 
 #include "platform/win32.h"
 
-// Sets the picture's start for the scale the panel was laid out at; needs
-// the panel's client DC.
-void PlacePicture(HWND panel);
+// Sets the picture's start right of the controls as they are laid out now,
+// for the dpi the panel is laid out at.
+void PlacePicture(HWND panel, UINT dpi);
 // Draws the picture into a DC of the panel's client area.
 void DrawPicture(HDC dc);
 // A fresh capture drawn at once, and again by the repaint it asks for.

@@ -33,6 +33,7 @@ add_executable(unit_tests
   tests/unit/own_space_test.cpp
   tests/unit/descent_test.cpp
   tests/unit/pan_test.cpp
+  tests/unit/dialog_layout_test.cpp
   tests/unit/chrome_test.cpp
   tests/unit/style_bits_test.cpp
   tests/unit/panel_state_test.cpp

@@ -40,7 +40,8 @@ set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp
   picture_view_in_process_test.cpp background_test.cpp colours_test.cpp soak_test.cpp
-  shut_down_test.cpp atlas_sheet_in_process_test.cpp console_test.cpp)
+  shut_down_test.cpp atlas_sheet_in_process_test.cpp console_test.cpp
+  scale_change_in_process_test.cpp)
 
 function(suites_of_files out)
   set(suites "")

@@ -45,8 +45,8 @@
 #define IDM_ABOUT 0xE0F0
 
 #define IDT_PROBE 2005
-// Posted by the panel to itself once the system has laid it out anew for
-// another dpi.
+// Posted by the panel to itself, with the new dpi in wParam, to place the
+// picture once it has been laid out anew for that dpi.
 #define WM_PANEL_PLACE_PICTURE (WM_APP + 1)
 #define PROBE_PERIOD_MS 100
 

@@ -77,7 +77,7 @@ struct PanelState {
   // when it prints itself, a command from elsewhere. None may start a
   // second capture, which would drop the buffer being drawn into.
   DWORD capturing = 0;
-  POINT ptPicture = {330, 10};  // at 96 dpi; start-up places it for the panel's scale
+  POINT ptPicture = {330, 10};  // at 96 dpi; start-up places it right of the controls
   DWORD dragging = 0;
   POINT ptDragLast = {0, 0};
 
@@ -98,6 +98,10 @@ struct PanelState {
   DWORD backgroundTiled = 0;
   HBRUSH hbrBlack = 0;
   HBRUSH hbrWhite = 0;
+
+  // The controls' font, made by the panel when it lays itself out for a
+  // new dpi; 0 while they have the dialog manager's own
+  HFONT hfontDialog = 0;
 };
 
 extern PanelState gPanel;

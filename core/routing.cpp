@@ -30,7 +30,7 @@ const MessageRow kMessageRows[] = {
     {WM_RBUTTONDOWN, Op::HidePicture, Reply::True},
     {WM_CTLCOLOREDIT, Op::ColorEdit, Reply::Brush},
     {WM_CTLCOLORDLG, Op::ColorDialog, Reply::Brush},
-    {WM_DPICHANGED, Op::PlacePictureLater, Reply::False},
+    {WM_DPICHANGED, Op::FollowDpiChange, Reply::False},
     {WM_PANEL_PLACE_PICTURE, Op::PlacePicture, Reply::True},
 };
 

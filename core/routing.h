@@ -15,7 +15,7 @@ enum class Op : unsigned char {
   AlphaChanged,
   PaintPanel,
   DefaultThenReproject,
-  PlacePictureLater,  // once the dialog manager has laid the panel out for its new dpi
+  FollowDpiChange,  // lay out where the system does not, then place the picture later
   PlacePicture,
   FocusTrackbar,
   PanStart,

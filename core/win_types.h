@@ -17,6 +17,7 @@ typedef struct HWND__ *HWND;
 typedef struct HDC__ *HDC;
 typedef struct HBITMAP__ *HBITMAP;
 typedef struct HBRUSH__ *HBRUSH;
+typedef struct HFONT__ *HFONT;
 typedef struct HRGN__ *HRGN;
 typedef struct HMENU__ *HMENU;
 typedef struct HINSTANCE__ *HINSTANCE;
@@ -41,6 +42,10 @@ struct RECT {
   LONG top;
   LONG right;
   LONG bottom;
+};
+struct SIZE {
+  LONG cx;
+  LONG cy;
 };
 
 #define TRUE 1

@@ -11,6 +11,7 @@
 #include "panel/about.h"
 #include "panel/appearance.h"
 #include "panel/background.h"
+#include "panel/dpi_change.h"
 #include "panel/on_top.h"
 #include "panel/paint.h"
 #include "panel/startup.h"
@@ -48,8 +49,8 @@ HBRUSH RunOperation(const Route &route, HWND hwnd, UINT message, WPARAM wParam, 
       DefWindowProcA(hwnd, message, wParam, lParam);
       ReprojectPanel();
       break;
-    case Op::PlacePictureLater: PostMessageA(hwnd, WM_PANEL_PLACE_PICTURE, 0, 0); break;
-    case Op::PlacePicture: PlacePicture(hwnd); FitBackgroundAgain(); break;
+    case Op::FollowDpiChange: FollowDpiChange(hwnd, wParam, lParam); break;
+    case Op::PlacePicture: PlacePicture(hwnd, static_cast<UINT>(wParam)); FitBackgroundAgain(); break;
     case Op::FocusTrackbar: FocusTrackbar(); break;
     case Op::PanStart: PanStart(lParam); break;
     case Op::PanStep: PanStep(lParam); break;

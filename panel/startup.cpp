@@ -8,6 +8,7 @@
 #include "core/text_format.h"
 #include "panel/background.h"
 #include "platform/capture_buffer.h"
+#include "platform/dpi.h"
 #include "probe/ring.h"
 
 namespace {
@@ -62,7 +63,7 @@ void PanelStartUp(HWND hwnd) {
   gPanel.hdcPanelClient = GetDC(hwnd);
   gPanel.hdcPanelWindow = GetWindowDC(hwnd);
   gPanel.hdcScreen = GetDC(0);
-  PlacePicture(hwnd);
+  PlacePicture(hwnd, DpiOfWindow(hwnd, gPanel.hdcPanelClient));
   CreateHighlightFrame(hwnd);
   gPanel.hbrBlack = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   gPanel.hbrWhite = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -126,5 +127,7 @@ void PanelShutDown(HWND hwnd) {
   DeleteObject(gPanel.hrgnTargetScratch);
   DeleteObject(gPanel.hrgnFrameHole);
   gPanel.hrgnTargetScratch = gPanel.hrgnFrameHole = 0;
+  if (gPanel.hfontDialog) DeleteObject(gPanel.hfontDialog);
+  gPanel.hfontDialog = 0;
   EndDialog(hwnd, 0);
 }

@@ -8,10 +8,13 @@ typedef DPI_AWARENESS_CONTEXT(WINAPI *GetWindowDpiAwarenessContextFn)(HWND);
 typedef DPI_AWARENESS_CONTEXT(WINAPI *SetThreadDpiAwarenessContextFn)(DPI_AWARENESS_CONTEXT);
 typedef UINT(WINAPI *GetDpiForWindowFn)(HWND);
 typedef BOOL(WINAPI *PhysicalToLogicalPointFn)(HWND, LPPOINT);
+typedef BOOL(WINAPI *AreDpiAwarenessContextsEqualFn)(DPI_AWARENESS_CONTEXT, DPI_AWARENESS_CONTEXT);
+typedef BOOL(WINAPI *SetDialogDpiChangeBehaviorFn)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS,
+                                                  DIALOG_DPI_CHANGE_BEHAVIORS);
 
 // The systems whose DPI calls the panel uses, oldest first: each has the
 // calls of those before it.
-enum DpiCallsOf { kVista, kWindows81, kWindows10v1607 };
+enum DpiCallsOf { kVista, kWindows81, kWindows10v1607, kWindows10v1703 };
 
 // All the system has, unless the user's switch offers only an older
 // system's: "--dpi-calls=8.1" or "--dpi-calls=vista" runs the panel's paths
@@ -21,7 +24,7 @@ DpiCallsOf DpiCallsOffered() {
   const char *commandLine = GetCommandLineA();
   if (strstr(commandLine, " --dpi-calls=vista")) return kVista;
   if (strstr(commandLine, " --dpi-calls=8.1")) return kWindows81;
-  return kWindows10v1607;
+  return kWindows10v1703;
 }
 
 FARPROC DpiCall(const char *name, DpiCallsOf since) {
@@ -41,6 +44,10 @@ const GetWindowDpiAwarenessContextFn kGetWindowDpiAwarenessContext =
 const SetThreadDpiAwarenessContextFn kSetThreadDpiAwarenessContext =
     DpiCallAs<SetThreadDpiAwarenessContextFn>("SetThreadDpiAwarenessContext", kWindows10v1607);
 const GetDpiForWindowFn kGetDpiForWindow = DpiCallAs<GetDpiForWindowFn>("GetDpiForWindow", kWindows10v1607);
+const AreDpiAwarenessContextsEqualFn kAreDpiAwarenessContextsEqual =
+    DpiCallAs<AreDpiAwarenessContextsEqualFn>("AreDpiAwarenessContextsEqual", kWindows10v1607);
+const SetDialogDpiChangeBehaviorFn kSetDialogDpiChangeBehavior =
+    DpiCallAs<SetDialogDpiChangeBehaviorFn>("SetDialogDpiChangeBehavior", kWindows10v1703);
 const PhysicalToLogicalPointFn kPhysicalToLogicalPointForPerMonitorDPI =
     DpiCallAs<PhysicalToLogicalPointFn>("PhysicalToLogicalPointForPerMonitorDPI", kWindows81);
 const PhysicalToLogicalPointFn kPhysicalToLogicalPoint =
@@ -105,4 +112,19 @@ RECT WindowRectInOwnSpace(HWND window) { return WindowRectInSpaceOf(window, wind
 UINT DpiOfWindow(HWND window, HDC dc) {
   UINT dpi = kGetDpiForWindow ? kGetDpiForWindow(window) : 0;
   return dpi ? dpi : static_cast<UINT>(GetDeviceCaps(dc, LOGPIXELSX));
+}
+
+// Per-monitor V2 came with Windows 10 1703; GetWindowDpiAwarenessContext's
+// answer carries flags besides the awareness, so it is compared through
+// AreDpiAwarenessContextsEqual, never bit for bit.
+bool SystemLaysOutDialogAnew(HWND dialog) {
+  if (!kGetWindowDpiAwarenessContext || !kAreDpiAwarenessContextsEqual) return false;
+  DPI_AWARENESS_CONTEXT context = kGetWindowDpiAwarenessContext(dialog);
+  return context &&
+         kAreDpiAwarenessContextsEqual(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) != FALSE;
+}
+
+void KeepDialogOutOfDpiChanges(HWND dialog) {
+  if (kSetDialogDpiChangeBehavior)
+    kSetDialogDpiChangeBehavior(dialog, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
 }

@@ -23,3 +23,12 @@ RECT WindowRectInOwnSpace(HWND window);
 // The dpi a window is shown at: its own, which follows its monitor, from
 // Windows 10 1607 on; before, the system's, read from a DC of the window.
 UINT DpiOfWindow(HWND window, HDC dc);
+// Whether the system lays a dialog out anew for the dpi of a monitor of
+// another scale (WM_DPICHANGED): only in a per-monitor V2 context, Windows
+// 10 1703 on. A per-monitor (version 1) dialog, Windows 8.1 to 10 1607,
+// keeps the layout it was made with, and its program lays it out.
+bool SystemLaysOutDialogAnew(HWND dialog);
+// Keeps the dialog manager from sizing, moving or laying out a window of the
+// dialog class when its dpi changes (SetDialogDpiChangeBehavior,
+// DDC_DISABLE_ALL), from Windows 10 1703 on; before, it does none of that.
+void KeepDialogOutOfDpiChanges(HWND dialog);

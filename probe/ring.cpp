@@ -5,6 +5,7 @@
 
 #include "core/ids.h"
 #include "core/panel_state.h"
+#include "platform/dpi.h"
 #include "probe/ring_geometry.h"
 
 void CreateHighlightFrame(HWND owner) {
@@ -13,6 +14,9 @@ void CreateHighlightFrame(HWND owner) {
                                      gPanel.hInstance, 0);
   gPanel.pfnFramePrevProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
       gPanel.hwndFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameWndProc)));
+  // The ring is sized by PlaceFrame alone, to the pixel: on a monitor of
+  // another scale the dialog manager would otherwise size it too.
+  KeepDialogOutOfDpiChanges(gPanel.hwndFrame);
 }
 
 LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

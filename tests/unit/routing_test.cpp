@@ -40,7 +40,7 @@ const Case kCases[] = {
     {"right button", WM_RBUTTONDOWN, 2, false, Op::HidePicture, Reply::True, 0},
     // The dialog manager lays the panel out for the new dpi after the panel
     // has seen the message; the picture is placed once it has.
-    {"dpi changed", WM_DPICHANGED, 0x00900090, false, Op::PlacePictureLater, Reply::False, 0},
+    {"dpi changed", WM_DPICHANGED, 0x00900090, false, Op::FollowDpiChange, Reply::False, 0},
     {"place the picture", WM_PANEL_PLACE_PICTURE, 0, false, Op::PlacePicture, Reply::True, 0},
 
     {"caption double click", WM_NCLBUTTONDBLCLK, HTCAPTION, false, Op::MaximiseRestore, Reply::True, 0},

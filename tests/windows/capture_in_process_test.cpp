@@ -29,8 +29,9 @@ TEST_F(CaptureInProcess, EveryMethodCopiesTheTarget) {
     EXPECT_EQ(picture.size.cx, rw.right - rw.left) << method;
     EXPECT_EQ(picture.size.cy, rw.bottom - rw.top) << method;
     PaintedPanel painted(app, WM_PAINT);
-    EXPECT_EQ(painted.at(330 + c.x + 10, 10 + c.y + 10), o.colour) << method;
-    EXPECT_EQ(painted.at(329, 15), PaintedPanel::kMarker) << method;
+    const POINT start = gPanel.ptPicture;
+    EXPECT_EQ(painted.at(start.x + c.x + 10, start.y + c.y + 10), o.colour) << method;
+    EXPECT_EQ(painted.at(start.x - 1, start.y + 5), PaintedPanel::kMarker) << method;
     // The picture's corner: the frame, or where Wine puts the client.
     bool printed = method == IDC_WM_PRINT || method == IDC_PRINTWINDOW || method == IDC_PRINTWINDOW_M;
     if (printed && WineDiffers(kPrintedWithoutFrame))

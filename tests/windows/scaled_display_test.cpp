@@ -107,7 +107,7 @@ class ScaledDisplay : public ::testing::Test {
 };
 
 // The template's controls grow with the dialog font; the picture starts
-// right of them at 144 dpi, and where it always did at 96.
+// right of them at either scale, lower at 144 dpi.
 TEST_F(ScaledDisplay, ControlsGrowAndThePictureStartsRightOfThem) {
   Layout at96, at144;
   if (!RunningOnWine())
@@ -115,12 +115,41 @@ TEST_F(ScaledDisplay, ControlsGrowAndThePictureStartsRightOfThem) {
                     "whole session at sign-in";
   ASSERT_NO_FATAL_FAILURE(MeasureAt(96, at96));
   ASSERT_NO_FATAL_FAILURE(MeasureAt(144, at144));
-  EXPECT_EQ(at96.picture.x, 330);
+  EXPECT_GT(at96.picture.x, at96.controlsEnd) << "the picture starts on the controls";
   EXPECT_EQ(at96.picture.y, 10);
   EXPECT_GT(at144.controlsEnd * 4, at96.controlsEnd * 5)
       << "controls end at " << at96.controlsEnd << " and " << at144.controlsEnd;
   EXPECT_GT(at144.picture.x, at144.controlsEnd) << "the picture starts on the controls";
   EXPECT_GT(at144.picture.y, at96.picture.y);
+}
+
+// The panel moved to a monitor of another scale, started at 96 and at 144
+// dpi, with all of the system's DPI calls and with only Windows 8.1's: the
+// in-process suite ScaleChangeInProcess, in a process of its own at each,
+// its output shown here. It must not write into the download's results.
+TEST_F(ScaledDisplay, PanelIsLaidOutAnewForAMonitorOfAnotherScale) {
+  HDC screen = GetDC(0);
+  DWORD displays = static_cast<DWORD>(GetDeviceCaps(screen, LOGPIXELSX));
+  ReleaseDC(0, screen);
+  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  SetHandleInformation(output, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  for (DWORD dpi : {DWORD{96}, DWORD{144}}) {
+    if (!RunningOnWine() && dpi != displays) continue;  // Windows' scale holds for the session
+    ASSERT_NO_FATAL_FAILURE(SetDpi(dpi));
+    for (const char *dpiCalls : {"", "--dpi-calls=8.1"}) {
+      SCOPED_TRACE(std::to_string(dpi) + " dpi, \"" + dpiCalls + "\"");
+      char results[32768];
+      DWORD kept = GetEnvironmentVariableA("LUMIPANE_RESULTS", results, sizeof results);
+      SetEnvironmentVariableA("LUMIPANE_RESULTS", 0);
+      ChildProcess suite;
+      ::testing::AssertionResult started = suite.Start(
+          0, "\"" + BesideThisProgram("in_process_tests.exe") + "\" --gtest_filter=ScaleChangeInProcess.* " + dpiCalls,
+          output);
+      if (kept && kept < sizeof results) SetEnvironmentVariableA("LUMIPANE_RESULTS", results);
+      ASSERT_TRUE(started);
+      EXPECT_EQ(suite.WaitForExit(180000), 0u);
+    }
+  }
 }
 
 // The manifest asks for Per-Monitor V2: every coordinate the panel reads,

@@ -242,7 +242,12 @@ TEST_F(Walks, PinWithF8CaptureByEveryButtonAndPanThePicture) {
   std::string before = ReportLine(app.StableReport(), 1);
   int x = 0, y = 0;
   ASSERT_EQ(sscanf(before.c_str() + before.find("ptdc: ") + 6, "%d,%d", &x, &y), 2);
-  POINT grab = ClientPointOnScreen(app.panel(), x + 40, y + 40);
+  // Grabbed where the panel shows it: the picture starts right of the
+  // controls, near the client area's right edge (at 144 dpi 28 pixels
+  // short of it), and a press beyond that edge is not the panel's.
+  RECT client;
+  GetClientRect(app.panel(), &client);
+  POINT grab = ClientPointOnScreen(app.panel(), std::min(x + 40, static_cast<int>((x + client.right) / 2)), y + 40);
   ASSERT_TRUE(hand::Drag(grab, POINT{grab.x - 30, grab.y - 20}));
   std::string after = ReportLine(app.StableReport(), 1);
   EXPECT_NE(after.find("ptdc: " + std::to_string(x - 30) + "," + std::to_string(y - 20)),

@@ -126,6 +126,13 @@ constexpr WineDifferenceEntry kWineDifferences[] = {
      "extended style with SWP_NOSIZE | SWP_NOMOVE keeps the window's size and place "
      "(SetWindowPos's page)",
      {8, 10}, true},
+    {kNoDialogDpiChangeBehavior, "NoDialogDpiChangeBehavior",
+     "SetDialogDpiChangeBehavior and GetDialogDpiChangeBehavior",
+     "Wine's user32 exports neither (measured with GetProcAddress, 32- and 64-bit, Wine 8 and "
+     "10), and its dialog manager lays nothing out anew on WM_DPICHANGED, V2 or not; Windows "
+     "10 1703 and later have both, and re-lay out a per-monitor V2 dialog unless told not to "
+     "(DIALOG_DPI_CHANGE_BEHAVIORS' page)",
+     {8, 10}, false},
 };
 static_assert(sizeof kWineDifferences / sizeof kWineDifferences[0] == kWineDifferenceCount,
               "one entry each");

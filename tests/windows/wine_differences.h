@@ -31,6 +31,7 @@ enum WineDifference {
   kNoMaximiseWithoutTheBox,
   kDwmCloaksNothing,
   kLayeringReframedByTheWindowManager,
+  kNoDialogDpiChangeBehavior,
   kWineDifferenceCount
 };
 
