@@ -64,7 +64,7 @@ void RaisePanel() {
   if (PanelFirst()) SetWindowPos(panel, HWND_TOPMOST, 0, 0, 0, 0, flags);
   SetWindowLongPtrA(frame, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(panel));
   HWND before = GetWindow(panel, GW_HWNDPREV);
-  SetWindowPos(frame, before ? before : HWND_TOPMOST, 0, 0, 0, 0, flags);
+  if (before != frame) SetWindowPos(frame, before ? before : HWND_TOPMOST, 0, 0, 0, 0, flags);
 }
 
 }  // namespace
