@@ -193,7 +193,7 @@ else()
   set(LANE_BUILD x86_64)
   set(DESKTOP_LANES x86_64-wine8)
   set(DEFAULT_MODE_LANES)
-  set(LANE_E2E_SUITES PanelOpens Probe Capture Manifest Version Atlas)
+  set(LANE_E2E_SUITES PanelOpens Probe Capture Manifest Version Atlas Walks)
   # The console's modes are the same code's answers whatever its bitness.
   set(LANE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SUITES})
   list(REMOVE_ITEM LANE_IN_PROCESS_SUITES Console)
@@ -206,6 +206,10 @@ endif()
 # words) are the same code's answers, which the i686 lanes check.
 set(X86_64_ATLAS_TESTS EveryCellAsRecordedForThisSystem VisibleFrameLiesInsideTheWindowRectangle
     StoppedWithEscLeavesTheDesktopAsItFoundIt EndedFromOutsideTakesItsProcessesWithIt AsksForTheUsersOwnRights)
+# Of the walks, the 64-bit build runs the one whose answer was seen to
+# change with the bitness: a top-most window opened over the panel was left
+# under it under Wine 8 by the 64-bit panel and not by the 32-bit one.
+set(X86_64_WALKS_TESTS ATopMostWindowOpenedOverThePanelStaysOverIt)
 foreach(suite IN LISTS LANE_E2E_SUITES LANE_IN_PROCESS_SUITES SECOND_PART_SUITES)
   if(NOT suite IN_LIST WINE_E2E_SUITES AND NOT suite IN_LIST WINE_IN_PROCESS_SUITES)
     message(FATAL_ERROR "the lanes name a suite ${suite} that no file holds")
@@ -223,13 +227,14 @@ function(add_wine_test lane name program filter)
   set_tests_properties(${lane}.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1200 LABELS "${labels}")
 endfunction()
 
-# One entry for each of suites; the x86_64 build's Atlas entry runs the
-# tests named above.
+# One entry for each of suites; the x86_64 build's Atlas and Walks entries
+# run the tests named above.
 function(add_wine_suites lane program suites)
   foreach(suite ${suites})
     set(filter "${suite}.*")
-    if(suite STREQUAL "Atlas" AND LANE_BUILD STREQUAL "x86_64")
-      list(TRANSFORM X86_64_ATLAS_TESTS PREPEND "Atlas." OUTPUT_VARIABLE tests)
+    string(TOUPPER "X86_64_${suite}_TESTS" named)
+    if(LANE_BUILD STREQUAL "x86_64" AND DEFINED ${named})
+      list(TRANSFORM ${named} PREPEND "${suite}." OUTPUT_VARIABLE tests)
       string(REPLACE ";" ":" filter "${tests}")
     endif()
     add_wine_test(${lane} ${suite} ${program} "${filter}")

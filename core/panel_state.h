@@ -30,8 +30,11 @@ struct PanelState {
   HWND hwndFrameKey = 0;
   HWND hwndAlpha = 0;
   DWORD processId = 0;
-  // The visible top-level windows at the last tick, and for how many ticks
-  // they have stayed so (KeepPanelOnTop).
+  // Whether the display stacks windows on terms of its own, so that the
+  // panel keeps itself on top (KeepPanelOnTop): under Wine, read at
+  // start-up. The visible top-level windows at the last tick, and for how
+  // many ticks they have stayed so.
+  DWORD displayRestacks = 0;
   DWORD topLevelsSeen = 0;
   DWORD topLevelsSteadyTicks = 0;
 

@@ -88,6 +88,7 @@ void PanelStartUp(HWND hwnd) {
                    reinterpret_cast<LONG_PTR>(LoadCursorA(0, MAKEINTRESOURCEA(32649))));
   BuildSystemMenu(hwnd);
   SetCaptions(hwnd);
+  gPanel.displayRestacks = DisplayRestacksWindows();
   SetTimer(hwnd, IDT_PROBE, PROBE_PERIOD_MS, 0);
   gPanel.hbrClassBackground =
       reinterpret_cast<HBRUSH>(GetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND));

@@ -14,7 +14,16 @@ const char kHiddenCoverCaption[] = "LUMIPANE hidden cover";
 const COLORREF kCoverColour = RGB(201, 13, 227);
 const char kUsersWindowsSwitch[] = "--users-windows";
 
+const char kWalkTopMostSwitch[] = "--walk-top-most";
+const char kTopMostMainCaption[] = "LUMIPANE top-most's program";
+const char kTopMostCaption[] = "LUMIPANE top-most";
+const COLORREF kTopMostColour = RGB(17, 201, 190);
+
 namespace {
+
+// How long a program takes to set its top-most window up between making
+// it and showing it: long enough for several of the panel's ticks.
+const DWORD kTopMostSetUpMs = 1000;
 
 // Below the panel, which opens in the upper middle of the screen.
 const RECT kRowRects[3] = {{40, 520, 330, 740}, {360, 520, 650, 740}, {680, 520, 970, 740}};
@@ -65,6 +74,26 @@ int RunWalkWindows(int argc, char **argv) {
     DestroyWindow(hidden);
     return 0;
   }
+  if (argc == 6 && strcmp(argv[1], kWalkTopMostSwitch) == 0) {
+    HWND main = MakeWindow(kTopMostMainCaption, kRowRects[0], kWalkWindowColours[0],
+                           WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    TargetOptions o;
+    o.text = kTopMostCaption;
+    o.rect = RECT{atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5])};
+    o.colour = kTopMostColour;
+    o.style = WS_OVERLAPPEDWINDOW;
+    o.exStyle = WS_EX_TOPMOST;
+    HWND topMost = CreateTarget(o);
+    Pump(kTopMostSetUpMs);
+    // Shown where it was made, first in the z-order: as a program shows a
+    // window it has placed, without moving it in the z-order.
+    SetWindowPos(topMost, 0, 0, 0, 0, 0,
+                 SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateWindow(topMost);
+    RunUntilClosed(topMost);
+    DestroyWindow(main);
+    return 0;
+  }
   if (argc == 2 && strcmp(argv[1], kUsersWindowsSwitch) == 0) {
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
@@ -97,6 +126,18 @@ int RunWalkWindows(int argc, char **argv) {
 ::testing::AssertionResult WalkWindows::StartRow() {
   ::testing::AssertionResult started = Start(kWalkWindowsSwitch, kWalkWindowCaptions, 3);
   if (started) control = GetDlgItem(top[2], kWalkControlId);
+  return started;
+}
+
+::testing::AssertionResult WalkWindows::StartTopMost(const RECT &over) {
+  const char *const captions[2] = {kTopMostCaption, kTopMostMainCaption};
+  ::testing::AssertionResult started =
+      Start(std::string(kWalkTopMostSwitch) + " " + std::to_string(over.left) + " " +
+                std::to_string(over.top) + " " + std::to_string(over.right) + " " +
+                std::to_string(over.bottom),
+            captions, 2);
+  if (started && !WaitUntil([&] { return IsWindowVisible(top[0]) != FALSE; }, 30000))
+    return ::testing::AssertionFailure() << "the top-most window was not shown within 30 s";
   return started;
 }
 

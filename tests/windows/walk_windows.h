@@ -21,6 +21,14 @@ extern const char kCoverCaption[];
 extern const char kHiddenCoverCaption[];
 extern const COLORREF kCoverColour;
 
+// A program's main window beside the panel, and then its top-most window
+// over a given rectangle, in kTopMostColour, made hidden and shown once set
+// up, as a program opens one: "--walk-top-most LEFT TOP RIGHT BOTTOM".
+extern const char kWalkTopMostSwitch[];
+extern const char kTopMostMainCaption[];
+extern const char kTopMostCaption[];
+extern const COLORREF kTopMostColour;
+
 // The windows a person's desktop already has when the tests start, for
 // trying the suites on such a desktop (scripts/tests-download-run.sh): an
 // ordinary one, and a small top-most one in the work area's top-left
@@ -39,10 +47,11 @@ class WalkWindows {
  public:
   ::testing::AssertionResult StartRow();
   ::testing::AssertionResult StartCover(const RECT &over);
+  ::testing::AssertionResult StartTopMost(const RECT &over);
   ~WalkWindows() { process_.End(top[0] ? top[0] : top[1], 3000); }
   // The process stops answering for ms milliseconds, from now.
   void Freeze(DWORD ms) const { PostMessageA(top[0], kWalkFreezeMessage, ms, 0); }
-  HWND top[3] = {0, 0, 0};  // the row, or the cover and the hidden cover
+  HWND top[3] = {0, 0, 0};  // the row, the cover and the hidden cover, or the top-most window and its program's main window
   HWND control = 0;
 
  private:

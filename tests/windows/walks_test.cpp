@@ -168,6 +168,48 @@ TEST_F(Walks, ThePanelStaysOnTopOfANewWindowAndOfAWindowShownOverIt) {
   EXPECT_TRUE(TakeTheKeyboard());
 }
 
+// The first visible top-level window in the z-order, but the panel's ring.
+HWND FirstShownTopLevel(HWND ring) {
+  for (HWND w = GetTopWindow(0); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (w != ring && IsWindowVisible(w)) return w;
+  return 0;
+}
+
+// A top-most window that another program opens over the panel came after
+// it, and stays over it: first in the z-order, under the pointer and on the
+// screen, through more of the panel's ticks than it keeps placing itself
+// after the windows change.
+TEST_F(Walks, ATopMostWindowOpenedOverThePanelStaysOverIt) {
+  RECT panel = RectOf(app.panel());
+  RECT over = {panel.left + 40, panel.top + 40, panel.left + 340, panel.top + 260};
+  WalkWindows topMost;
+  ASSERT_TRUE(topMost.StartTopMost(over));
+  HWND window = topMost.top[0], ring = RingOf(app);
+  POINT inside = CentreOf(window);
+  int behind = 0;  // the ticks after which the window was not first
+  HWND firstThen = 0, underThen = 0;
+  for (int tick = 0; tick < 30; ++tick) {  // three seconds of ticks, at the panel's pace
+    ASSERT_TRUE(app.Tick());
+    Pump(100);
+    HWND first = FirstShownTopLevel(ring), under = GetAncestor(WindowFromPoint(inside), GA_ROOT);
+    if (first == window && under == window) continue;
+    if (behind++ == 0) firstThen = first, underThen = under;
+  }
+  EXPECT_EQ(behind, 0) << "after " << behind << " of 30 ticks the window was not first; first was "
+                       << Described(firstThen) << ", under the pointer " << Described(underThen);
+  ASSERT_TRUE(WalkTo(inside));
+  EXPECT_TRUE(Names(window));
+  // The windows have stayed the same for longer than the panel places
+  // itself after a change, so nothing stacks them any more: what the
+  // display shows now, it shows after more ticks.
+  EXPECT_TRUE(WaitUntil([&] { return ClientShowing(window, kTopMostColour) == 1; }, kRaisedWithinMs))
+      << ClientShowing(window, kTopMostColour) * 100 << " % of the window's client area is shown";
+  hand::Snapshot("top-most-window");
+  for (int tick = 0; tick < 10; ++tick) ASSERT_TRUE(app.Tick());
+  EXPECT_EQ(ClientShowing(window, kTopMostColour), 1)
+      << "after ten more ticks the panel covers part of the window";
+}
+
 // The picture the panel shows, read from the display, is what it put on
 // the clipboard, as far as the panel's client area shows it.
 void ExpectShownAsOnClipboard(const PanelProcess &app, const ClipboardPicture &clip, int id) {
