@@ -30,10 +30,15 @@ std::string DosPath(const std::string &unixPath) {
 
 // A Unix program started by Wine's CreateProcess gives no process handle to
 // wait on, so the shell that runs the command leaves its status in a file,
-// written under a temporary name and renamed when complete.
+// written under a temporary name and renamed when complete. Wine gives its
+// processes the same small ids run after run, so a file of that name may be
+// left from an earlier run (one ended, or a command that outlived its wait):
+// it goes first, or it would read as this command's status before this
+// command has ended.
 UnixCommand StartUnixCommand(const std::string &command) {
   UnixCommand started;
   std::string status = SessionFileName("command") + ".status";
+  DeleteFileA(DosPath(status).c_str());
   std::string line = "Z:\\bin\\sh -c \"" + command + "; echo $? >" + status + ".part && mv " +
                      status + ".part " + status + "\"";
   std::vector<char> buffer(line.begin(), line.end());

@@ -35,7 +35,7 @@ set(WINE_E2E_SOURCES
   panel_opens_test.cpp probe_test.cpp ring_test.cpp keys_test.cpp ticks_test.cpp
   styles_test.cpp capture_test.cpp layering_test.cpp picture_view_test.cpp
   appearance_test.cpp screenshot_test.cpp manifest_test.cpp scaled_display_test.cpp
-  atlas_test.cpp version_test.cpp walks_test.cpp refused_test.cpp)
+  atlas_test.cpp version_test.cpp walks_test.cpp refused_test.cpp unix_command_test.cpp)
 set(WINE_IN_PROCESS_SOURCES
   panel_menu_test.cpp styles_in_process_test.cpp leaks_test.cpp capture_in_process_test.cpp
   capture_before_first_tick_test.cpp layering_in_process_test.cpp
@@ -187,8 +187,11 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86")
   set(DESKTOP_LANES i686-wine8 i686-wine10)
   set(DEFAULT_MODE_LANES i686-wine8-wm i686-wine10-wm)
   set(LANE_E2E_SUITES ${WINE_E2E_SUITES})
+  # ScaledDisplay starts the scale change's suite itself, at each dpi with
+  # each set of calls, in these lanes.
   set(LANE_IN_PROCESS_SUITES ${WINE_IN_PROCESS_SUITES})
-  set(SECOND_PART_SUITES Atlas Styles ${WINE_IN_PROCESS_SUITES})
+  list(REMOVE_ITEM LANE_IN_PROCESS_SUITES ScaleChangeInProcess)
+  set(SECOND_PART_SUITES Atlas Styles ${LANE_IN_PROCESS_SUITES})
 else()
   set(LANE_BUILD x86_64)
   set(DESKTOP_LANES x86_64-wine8)
