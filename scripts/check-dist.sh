@@ -42,7 +42,8 @@ top=lumipane-$version-tests
 [ -f "$tests_zip" ] || { echo "check-dist: no $tests_zip; made: $(ls "$out")"; exit 1; }
 built=(lumipane-tests.exe:build/i686/lumipane-tests.exe)
 for arch in i686 x86_64; do
-  for program in lumipane.exe lumipane-atlas.exe e2e_tests.exe in_process_tests.exe; do
+  for program in lumipane.exe lumipane-atlas.exe e2e_tests.exe in_process_tests.exe lumipane-refusing.exe \
+                 lumipane-dwm-stand-in.exe; do
     built+=("$arch/$program:build/$arch/$program")
   done
 done

@@ -6,8 +6,9 @@
 # - lumipane-<version>-tests.zip, holding a folder of that name with the
 #   tests' launcher (lumipane-tests.exe, of the i686 build, which runs on
 #   32-bit and 64-bit Windows), each build's suites beside the programs
-#   they test, the files the suites read (VERSION, the recorded atlases),
-#   README.txt and LICENSE.txt.
+#   they test (the panel, and its two test builds that answer for the
+#   system where a test needs an answer made to order), the files the
+#   suites read (VERSION, the recorded atlases), README.txt and LICENSE.txt.
 # Packs what the builds left (`make dist` builds first).
 #   scripts/dist.sh [FOLDER [--unpacked]]
 # FOLDER: where the zips go, build/dist by default; with --unpacked, the two
@@ -59,7 +60,8 @@ pack "$stage" "$name"
 
 tests=$name-tests
 for arch in i686 x86_64; do
-  copy_built "$stage/$tests" $arch lumipane.exe lumipane-atlas.exe e2e_tests.exe in_process_tests.exe
+  copy_built "$stage/$tests" $arch lumipane.exe lumipane-atlas.exe e2e_tests.exe in_process_tests.exe \
+    lumipane-refusing.exe lumipane-dwm-stand-in.exe
 done
 [ -f build/i686/lumipane-tests.exe ] || { echo "dist: build/i686/lumipane-tests.exe is missing: build first (make dist)"; exit 1; }
 cp build/i686/lumipane-tests.exe "$stage/$tests/"

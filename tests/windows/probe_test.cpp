@@ -325,14 +325,6 @@ TEST_F(Probe, CloakedWindowIsPassedOverForTheWindowBeneath) {
   EXPECT_TRUE(ReportsAsComputed(app, seen, &report)) << "the shipped panel";
   EXPECT_EQ(app.Close(), 0u);
 
-  std::string standInPath = BesideThisProgram(kDwmStandInPanel);
-  if (GetFileAttributesW(Widen(standInPath).c_str()) == INVALID_FILE_ATTRIBUTES) {
-    DestroyWindow(cloaked);
-    DestroyWindow(beneath);
-    GTEST_SKIP() << "the panel whose DWM cloaks windows to order is built with the tests, and not "
-                    "in their download: "
-                 << kDwmStandInPanel;
-  }
   // Under Wine the window beneath is read where the top window covers it on
   // the screen, as in no other test: its pixel through its DC, which that
   // makes another question, is not checked here.

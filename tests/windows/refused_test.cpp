@@ -7,7 +7,6 @@
 // every other.
 #include "tests/windows/harness.h"
 
-#include "borrow/utf8.h"
 #include "tests/windows/refusing_mark.h"
 
 namespace {
@@ -17,9 +16,6 @@ const char kRefusingPanel[] = "lumipane-refusing.exe";
 class Refused : public PanelTest {
  protected:
   void SetUp() override {
-    if (GetFileAttributesW(Widen(BesideThisProgram(kRefusingPanel)).c_str()) ==
-        INVALID_FILE_ATTRIBUTES)
-      GTEST_SKIP() << kRefusingPanel << " is a test build of the build tree, not in the download";
     ASSERT_TRUE(app.Start("", kRefusingPanel));
   }
 };
