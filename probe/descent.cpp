@@ -2,6 +2,8 @@
 
 bool SeenAtPoint(const WindowAtPoint &window) { return window.showsAtPoint && !window.cloaked; }
 
-bool TakenBelow(const WindowAtPoint &window) {
-  return window.visible && !window.transparent && window.containsPoint && SeenAtPoint(window);
+bool Considered(const WindowAtPoint &window) {
+  return window.visible && !window.transparent && window.containsPoint;
 }
+
+bool TakenBelow(const WindowAtPoint &window) { return Considered(window) && SeenAtPoint(window); }

@@ -16,10 +16,15 @@ struct WindowAtPoint {
 // desktop, a suspended app's frame) is visible to every other call.
 bool SeenAtPoint(const WindowAtPoint &window);
 
+// Whether the system's search considers the window at the point: visible,
+// not transparent, its rectangle holding the point. Only such a window is
+// asked the rest.
+bool Considered(const WindowAtPoint &window);
+
 // RealChildWindowFromPoint's answer is kept where it is seen at the point:
 // the system chose it among the visible windows whose rectangles hold the
 // point, but tests neither regions (under Wine) nor cloaking. Otherwise the
 // descent goes on below it, as the system would have gone on: a window
-// below is taken where the system would have considered it (visible, not
-// transparent, its rectangle holding the point) and it is seen there.
+// below is taken where the system would have considered it and it is seen
+// there.
 bool TakenBelow(const WindowAtPoint &window);

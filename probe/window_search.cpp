@@ -16,16 +16,23 @@ bool ShowsAt(HWND window, POINT ptScreen) {
   return InReadRegion(ptScreen, rc, WindowRectInOwnSpace(window));
 }
 
-// What the descent asks of a window at a point of the screen. DWM composes,
-// and so cloaks, top-level windows only; a child window is asked all the
-// same, which keeps the choice one at every level, and its failure or 0
-// counts as no cloak.
-WindowAtPoint AskAt(HWND window, POINT ptScreen) {
+// What the system's own search asks of a window at a point of the screen.
+WindowAtPoint OutlineAt(HWND window, POINT ptScreen) {
   LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE), exStyle = GetWindowLongPtrA(window, GWL_EXSTYLE);
   RECT rc;
   GetWindowRect(window, &rc);
   WindowAtPoint facts = {(style & WS_VISIBLE) != 0, (exStyle & WS_EX_TRANSPARENT) != 0,
-                         PtInRect(&rc, ptScreen) != FALSE, ShowsAt(window, ptScreen), IsCloaked(window)};
+                         PtInRect(&rc, ptScreen) != FALSE, false, false};
+  return facts;
+}
+
+// What the descent asks besides: whether the window shows at the point.
+// DWM composes, and so cloaks, top-level windows only; a child window is
+// asked all the same, which keeps the choice one at every level, and its
+// failure or 0 counts as no cloak.
+WindowAtPoint SeenAt(HWND window, POINT ptScreen, WindowAtPoint facts) {
+  facts.showsAtPoint = ShowsAt(window, ptScreen);
+  facts.cloaked = IsCloaked(window);
   return facts;
 }
 
@@ -35,8 +42,13 @@ WindowAtPoint AskAt(HWND window, POINT ptScreen) {
 // hole), or cloaked by DWM, which RealChildWindowFromPoint is not known to
 // leave out. The search goes on below it. 0 when no window there is taken.
 HWND SiblingBelowAt(HWND window, POINT ptScreen) {
-  for (HWND next = GetWindow(window, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT))
-    if (TakenBelow(AskAt(next, ptScreen))) return next;
+  // A window the system would not consider there is not asked whether it
+  // shows: the search below the ring's hole passes over every window above
+  // the target at each tick.
+  for (HWND next = GetWindow(window, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT)) {
+    WindowAtPoint facts = OutlineAt(next, ptScreen);
+    if (Considered(facts) && TakenBelow(SeenAt(next, ptScreen, facts))) return next;
+  }
   return 0;
 }
 
@@ -50,7 +62,7 @@ HWND FindDeepestWindow(POINT ptScreen) {
   for (;;) {
     MapWindowPoints(parent, current, &p, 1);
     HWND child = RealChildWindowFromPoint(current, p);
-    if (child && child != current && !SeenAtPoint(AskAt(child, ptScreen)))
+    if (child && child != current && !SeenAtPoint(SeenAt(child, ptScreen, WindowAtPoint())))
       child = SiblingBelowAt(child, ptScreen);
     if (!child || child == current) return current;
     parent = current;
