@@ -31,8 +31,8 @@ struct PanelState {
   HWND hwndAlpha = 0;
   DWORD processId = 0;
   // Whether the display stacks windows on terms of its own, so that the
-  // panel keeps itself on top (KeepPanelOnTop): under Wine, read at
-  // start-up. The visible top-level windows at the last tick, and for how
+  // panel keeps itself on top (KeepPanelOnTop): Wine's virtual desktop,
+  // read at start-up. The visible top-level windows at the last tick, and for how
   // many ticks they have stayed so.
   DWORD displayRestacks = 0;
   DWORD topLevelsSeen = 0;
@@ -61,7 +61,10 @@ struct PanelState {
   DWORD zRank = 0;
   DWORD zCount = 0;
   DWORD lastResult = 0;
-  DWORD lastRefusal = 0;  // ERROR_ACCESS_DENIED where the system refused the last action
+  // ERROR_ACCESS_DENIED where the system refused the last action, and the
+  // system's words for it, read once when it was refused
+  DWORD lastRefusal = 0;
+  char refusalWords[TEXT_SIZE] = {};
   char reportPrev[REPORT_SIZE] = {};
   // A tick waits on the target, and meanwhile the panel's thread handles
   // messages sent to it from elsewhere: a timer message then must not start

@@ -16,7 +16,7 @@
 #include "panel/paint.h"
 #include "panel/startup.h"
 #include "probe/probe.h"
-#include "probe/report.h"
+#include "probe/refresh.h"
 #include "probe/ring.h"
 #include "target/layered.h"
 #include "target/styles.h"
@@ -101,7 +101,7 @@ INT_PTR CALLBACK ControlPanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
   bool acting = ActsOnTarget(route.op);
   if (acting) SetLastError(0);
   HBRUSH brush = RunOperation(route, hwnd, message, wParam, lParam);
-  if (acting) gPanel.lastRefusal = RefusalOf(GetLastError());
+  if (acting) KeepRefusal(GetLastError());
   switch (route.reply) {
     case Reply::True: return TRUE;
     case Reply::Brush: return reinterpret_cast<INT_PTR>(brush);

@@ -2,6 +2,8 @@
 // report made of it is published only when it changed.
 #include "probe/refresh.h"
 
+#include <string.h>
+
 #include "core/panel_state.h"
 #include "platform/dpi.h"
 #include "probe/own_space.h"
@@ -47,12 +49,6 @@ void ReadWindowText(HWND target, ProbeSnapshot &s) {
   s.windowText[length < TEXT_SIZE - 1 ? length : TEXT_SIZE - 1] = '\0';
 }
 
-// The system's words for the last action's refusal, in the user's language.
-void ReadRefusalWords(DWORD refusal, char (&words)[TEXT_SIZE]) {
-  if (!refusal || !FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0,
-                                  refusal, 0, words, TEXT_SIZE, 0))
-    words[0] = '\0';
-}
 
 // GetGuiResources needs no more than the right to query limited information;
 // systems that do not know that right get the plain query right.
@@ -129,7 +125,7 @@ void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   s.ptPicture = gPanel.ptPicture;
   s.lastResult = gPanel.lastResult;
   s.refusal = gPanel.lastRefusal;
-  ReadRefusalWords(s.refusal, s.refusalWords);
+  memcpy(s.refusalWords, gPanel.refusalWords, sizeof s.refusalWords);
   s.alpha = gPanel.alpha;
   s.hwndTarget = HandleValue(target);
   s.zRank = gPanel.zRank;
@@ -137,4 +133,14 @@ void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   char text[REPORT_SIZE];
   BuildReport(s, text);
   if (TakeIfChanged(text, gPanel.reportPrev)) PublishReport(text, rcWindow);
+}
+
+// The system's words, in the user's language, are read here once rather
+// than at every tick that reports them.
+void KeepRefusal(DWORD lastError) {
+  gPanel.lastRefusal = RefusalOf(lastError);
+  if (!gPanel.lastRefusal ||
+      !FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0,
+                      gPanel.lastRefusal, 0, gPanel.refusalWords, TEXT_SIZE, 0))
+    gPanel.refusalWords[0] = '\0';
 }

@@ -10,3 +10,7 @@
 void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn);
 // Counts the windows under the cursor and the target's rank among them.
 void ZOrderCensus();
+// Keeps the system's refusal of the action just done, from the last error
+// its calls left (ERROR_ACCESS_DENIED; none for any other), with the
+// system's words for it, for the report.
+void KeepRefusal(DWORD lastError);
