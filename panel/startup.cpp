@@ -9,6 +9,7 @@
 #include "panel/background.h"
 #include "platform/capture_buffer.h"
 #include "platform/dpi.h"
+#include "platform/wine.h"
 #include "probe/ring.h"
 
 namespace {
@@ -88,7 +89,7 @@ void PanelStartUp(HWND hwnd) {
                    reinterpret_cast<LONG_PTR>(LoadCursorA(0, MAKEINTRESOURCEA(32649))));
   BuildSystemMenu(hwnd);
   SetCaptions(hwnd);
-  gPanel.displayRestacks = DisplayRestacksWindows();
+  gPanel.displayRestacks = InWineVirtualDesktop();
   SetTimer(hwnd, IDT_PROBE, PROBE_PERIOD_MS, 0);
   gPanel.hbrClassBackground =
       reinterpret_cast<HBRUSH>(GetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND));

@@ -18,13 +18,6 @@
 #define SWP_STYLE_CHANGED_NOACTIVATE \
   (SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED)
 
-// Whether the display stacks windows on terms of its own, apart from their
-// z-order: Wine's virtual desktop, which puts each newly mapped window at
-// the top of its X stack. Windows draws the windows in their z-order; in
-// Wine's default mode a window manager stacks them, and keeps a top-most
-// window above the others.
-bool DisplayRestacksWindows();
-
 // A function of user32 looked up by name; 0 where this system has none.
 FARPROC User32Proc(const char *name);
 
