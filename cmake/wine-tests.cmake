@@ -255,8 +255,15 @@ function(add_tests_download lane)
   set_tests_properties(${lane}.TestsDownloadPrivacy PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 LABELS ${lane})
 endfunction()
 
+# The tests' own shell command is the same code under either Wine, which
+# gives its processes the same ids run after run alike: once, under Wine 8.
+set(WINE8_ONLY_SUITES UnixCommand)
 foreach(lane IN LISTS DESKTOP_LANES)
-  add_wine_suites(${lane} e2e_tests "${LANE_E2E_SUITES}")
+  set(suites ${LANE_E2E_SUITES})
+  if(NOT lane STREQUAL "${LANE_BUILD}-wine8")
+    list(REMOVE_ITEM suites ${WINE8_ONLY_SUITES})
+  endif()
+  add_wine_suites(${lane} e2e_tests "${suites}")
   add_wine_suites(${lane} in_process_tests "${LANE_IN_PROCESS_SUITES}")
 endforeach()
 foreach(lane IN LISTS DEFAULT_MODE_LANES)

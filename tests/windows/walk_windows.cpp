@@ -123,6 +123,16 @@ int RunWalkWindows(int argc, char **argv) {
   return ::testing::AssertionSuccess();
 }
 
+namespace {
+
+// A rectangle as the windows' program reads it after its switch.
+std::string RectArguments(const RECT &rc) {
+  return " " + std::to_string(rc.left) + " " + std::to_string(rc.top) + " " +
+         std::to_string(rc.right) + " " + std::to_string(rc.bottom);
+}
+
+}  // namespace
+
 ::testing::AssertionResult WalkWindows::StartRow() {
   ::testing::AssertionResult started = Start(kWalkWindowsSwitch, kWalkWindowCaptions, 3);
   if (started) control = GetDlgItem(top[2], kWalkControlId);
@@ -132,10 +142,7 @@ int RunWalkWindows(int argc, char **argv) {
 ::testing::AssertionResult WalkWindows::StartTopMost(const RECT &over) {
   const char *const captions[2] = {kTopMostCaption, kTopMostMainCaption};
   ::testing::AssertionResult started =
-      Start(std::string(kWalkTopMostSwitch) + " " + std::to_string(over.left) + " " +
-                std::to_string(over.top) + " " + std::to_string(over.right) + " " +
-                std::to_string(over.bottom),
-            captions, 2);
+      Start(std::string(kWalkTopMostSwitch) + RectArguments(over), captions, 2);
   if (started && !WaitUntil([&] { return IsWindowVisible(top[0]) != FALSE; }, 30000))
     return ::testing::AssertionFailure() << "the top-most window was not shown within 30 s";
   return started;
@@ -144,10 +151,7 @@ int RunWalkWindows(int argc, char **argv) {
 ::testing::AssertionResult WalkWindows::StartCover(const RECT &over) {
   const char *const captions[2] = {kCoverCaption, kHiddenCoverCaption};
   ::testing::AssertionResult started =
-      Start(std::string(kWalkCoverSwitch) + " " + std::to_string(over.left) + " " +
-                std::to_string(over.top) + " " + std::to_string(over.right) + " " +
-                std::to_string(over.bottom),
-            captions, 2);
+      Start(std::string(kWalkCoverSwitch) + RectArguments(over), captions, 2);
   // The cover asks for the foreground once it is made: given later, it would
   // take the keyboard from the panel after a click had given it. Waited for
   // three seconds at most, for a system that does not give it.
