@@ -10,6 +10,7 @@
 #include "probe/publish.h"
 #include "probe/region.h"
 #include "probe/report.h"
+#include "probe/ring.h"
 #include "target/styles.h"
 
 namespace {
@@ -132,7 +133,10 @@ void RefreshReport(HWND target, const RECT &rcWindow, const RECT &rcOwn) {
   s.zCount = gPanel.zCount;
   char text[REPORT_SIZE];
   BuildReport(s, text);
-  if (TakeIfChanged(text, gPanel.reportPrev)) PublishReport(text, rcWindow);
+  if (TakeIfChanged(text, gPanel.reportPrev))
+    PublishReport(text, rcWindow);
+  else
+    KeepFrameAround(rcWindow);
 }
 
 // The system's words, in the user's language, are read here once rather

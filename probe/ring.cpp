@@ -50,6 +50,12 @@ void PlaceFrame(const RECT &rc) {
                SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
+void KeepFrameAround(const RECT &rc) {
+  RECT rcFrame;
+  GetWindowRect(gPanel.hwndFrame, &rcFrame);
+  if (!PlanRing(rcFrame, rc).inPlace) PlaceFrame(rc);
+}
+
 void HideFrame() { ShowWindow(gPanel.hwndFrame, SW_HIDE); }
 
 void ReleaseSupersededFrameBrush() {

@@ -59,25 +59,41 @@ TEST_F(Ring, OutlinesThePinnedTargetInTheChosenColour) {
   DestroyWindow(target);
 }
 
-TEST_F(Ring, HiddenFollowsAMovedTargetAndShowsInPlace) {
-  HWND target = CreateTarget();
-  ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40)));
-  app.StableReport();
-  app.Pin(true);
-  HWND frame = RingOf(app);
-  SetWindowPos(target, 0, 150, 520, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  RECT rt, rf;
-  GetWindowRect(target, &rt);
-  EXPECT_TRUE(WaitUntil([&] {  // moved while hidden, at the next report
+// The ring follows its target while the cursor stays on it, whether the
+// report changes with the target or not: moved by a few pixels, only the
+// DC's origin in the report may tell; resized from its bottom right corner,
+// nothing in it does.
+TEST_F(Ring, HiddenFollowsAMovedOrResizedTargetAndShowsInPlace) {
+  struct Change {
+    const char *what;
+    int dx, dy, dcx, dcy;
+  };
+  const Change changes[] = {{"moved", 7, 5, 0, 0}, {"resized", 0, 0, 60, 40}};
+  for (const Change &c : changes) {
+    HWND target = CreateTarget();
+    ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40))) << c.what;
+    app.StableReport();
+    app.Pin(true);
+    HWND frame = RingOf(app);
+    RECT rt, rf;
+    GetWindowRect(target, &rt);
+    SetWindowPos(target, 0, rt.left + c.dx, rt.top + c.dy, rt.right - rt.left + c.dcx,
+                 rt.bottom - rt.top + c.dcy, SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(target, &rt);
+    EXPECT_TRUE(WaitUntil([&] {  // while hidden, within a few ticks
+      GetWindowRect(frame, &rf);
+      return SameRect(rf, Inflated(rt, 3));
+    }, 2000)) << c.what << ": the ring lies at " << rf.left << "," << rf.top << "," << rf.right
+              << "," << rf.bottom;
+    EXPECT_FALSE(IsWindowVisible(frame)) << c.what;
+    app.Command(IDC_FRAME_BLACK);
+    EXPECT_TRUE(IsWindowVisible(frame)) << c.what;
     GetWindowRect(frame, &rf);
-    return SameRect(rf, Inflated(rt, 3));
-  }, 2000));
-  EXPECT_FALSE(IsWindowVisible(frame));
-  app.Command(IDC_FRAME_BLACK);
-  EXPECT_TRUE(IsWindowVisible(frame));
-  GetWindowRect(frame, &rf);
-  EXPECT_TRUE(SameRect(rf, Inflated(rt, 3)));
-  DestroyWindow(target);
+    EXPECT_TRUE(SameRect(rf, Inflated(rt, 3))) << c.what;
+    app.Command(IDC_FRAME_NONE);
+    app.Pin(false);
+    DestroyWindow(target);
+  }
 }
 
 TEST_F(Ring, AsItsOwnTargetNeitherMovesNorGrows) {

@@ -136,7 +136,10 @@ TEST_F(Walks, TheRingFollowsTheCursorAndNeverHidesTheWindowUnderIt) {
     EXPECT_TRUE(Names(stop.window));
     hand::Snapshot(("stop-" + std::to_string(&stop - stops)).c_str());
     RECT ring = RectOf(frame), around = Inflated(RectOf(stop.window), 3);
-    EXPECT_TRUE(EqualRect(&ring, &around)) << "the ring lies at " << ring.left << "," << ring.top;
+    EXPECT_TRUE(EqualRect(&ring, &around))
+        << "stop " << &stop - stops << ": the ring lies at " << ring.left << "," << ring.top << ","
+        << ring.right << "," << ring.bottom << ", not at " << around.left << "," << around.top << ","
+        << around.right << "," << around.bottom;
     EXPECT_EQ(DisplayPixel(TopEdgeOf(ring)), RGB(0, 0, 0)) << "the ring is not shown";
   }
   // Onto the ring itself: now it is the target, and stays where it is.
