@@ -59,16 +59,18 @@ TEST_F(Ring, OutlinesThePinnedTargetInTheChosenColour) {
   DestroyWindow(target);
 }
 
-// The ring follows its target while the cursor stays on it, whether the
-// report changes with the target or not: moved by a few pixels, only the
-// DC's origin in the report may tell; resized from its bottom right corner,
-// nothing in it does.
+// The ring follows its target, whether the report changes with it or not:
+// moved from under the cursor, the report tells; moved by a few pixels
+// under it, only the DC's origin in the report may tell; resized from its
+// bottom right corner, nothing in it does.
 TEST_F(Ring, HiddenFollowsAMovedOrResizedTargetAndShowsInPlace) {
   struct Change {
     const char *what;
     int dx, dy, dcx, dcy;
   };
-  const Change changes[] = {{"moved", 7, 5, 0, 0}, {"resized", 0, 0, 60, 40}};
+  const Change changes[] = {{"moved from under the cursor", 70, 40, 0, 0},
+                            {"moved", 7, 5, 0, 0},
+                            {"resized", 0, 0, 60, 40}};
   for (const Change &c : changes) {
     HWND target = CreateTarget();
     ASSERT_TRUE(app.PointAt(ClientPointOnScreen(target, 40, 40))) << c.what;
