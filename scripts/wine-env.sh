@@ -57,19 +57,23 @@ start_display() {
   read -r display <"$fifo"
   [ -n "$display" ] || { echo "wine: Xvfb did not start"; return 1; }
   export DISPLAY=:$display
-  [ "$wine_mode" = wm ] && start_window_manager
+  if [ "$wine_mode" = wm ]; then start_window_manager || return 1; fi
   return 0
 }
 
-# openbox, which says it is up by naming itself on the root window.
+# openbox, which says it is up by naming itself on the root window. A run
+# without it would test Wine's default mode with no manager at all, where
+# nothing frames or stacks the windows, so the session fails instead. On a
+# loaded machine (eight lanes and a busy loop on two cores) it was seen to
+# take over 10 s.
 start_window_manager() {
   openbox --sm-disable >/dev/null 2>&1 &
   local tenths
-  for tenths in $(seq 100); do
+  for tenths in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
-  echo "wine: the window manager (openbox) did not start on $DISPLAY within 10 s"
+  echo "wine: the window manager (openbox) did not start on $DISPLAY within 60 s"
   return 1
 }
 
