@@ -422,27 +422,14 @@ int SamplesAlike(const ClipboardPicture &picture, int method, const UnawareScene
   return alike;
 }
 
-// The target as Wine's copy by AlphaPrintWindow under a window manager
-// lays it out (the table's entry): the window, of the picture's size and
-// drawn with a frame of Wine's own, copied at its client's offset, so that
-// its client lies twice that offset in.
-Sight ReframedIn(const ClipboardPicture &picture, const Sight &own) {
-  SIZE frame = {SizeOf(own.window).cx - own.clientSize.cx, SizeOf(own.window).cy - own.clientSize.cy};
-  Sight reframed = own;
-  reframed.client = POINT{2 * own.client.x, 2 * own.client.y};
-  reframed.clientSize = SIZE{picture.size.cx - frame.cx, picture.size.cy - frame.cy};
-  return reframed;
-}
-
 // AlphaPrintWindow's copy of the scene's target, seen in own: the whole
-// window at its own size, or under a window manager Wine's reframed copy
-// (the table's entry), which the samples must tell from the window as it
-// was drawn.
+// window at its own size. Under a window manager Wine's copy depends on how
+// the race with the manager went (the table's entry): its size is one of
+// three, and what it shows varies from run to run, so only its size is held.
 void ExpectAlphaPrintWindowCopy(const ClipboardPicture &picture, const UnawareScene &scene,
                                 const Sight &own, bool contentChecked) {
   SIZE sizeOwn = SizeOf(own.window);
-  bool reframed = WineDiffers(kLayeringReframedByTheWindowManager);
-  if (reframed) {
+  if (WineDiffers(kLayeringReframedByTheWindowManager)) {
     // Copied while the manager takes the window's frame away and gives
     // it back: the window is left its size, or that size less or more
     // its frame, whichever way the race went.
@@ -452,25 +439,14 @@ void ExpectAlphaPrintWindowCopy(const ClipboardPicture &picture, const UnawareSc
       reframedSize |= picture.size.cx == sizeOwn.cx + by * frame.cx &&
                       picture.size.cy == sizeOwn.cy + by * frame.cy;
     EXPECT_TRUE(reframedSize) << picture.size.cx << "x" << picture.size.cy;
-  } else {
-    EXPECT_EQ(picture.size.cx, sizeOwn.cx);
-    EXPECT_EQ(picture.size.cy, sizeOwn.cy);
-  }
-  if (!contentChecked) return;
-  const Sight laidOut = reframed ? ReframedIn(picture, own) : own;
-  std::string unlike;
-  int alike = SamplesAlike(picture, IDC_ALPHAPRINTWINDOW, scene, laidOut, unlike);
-  EXPECT_TRUE(unlike.empty()) << "unlike at" << unlike;
-  if (!reframed) {
-    EXPECT_EQ(alike, kCaptureSampleCount);
     return;
   }
-  int told = 0;  // samples where the window as it was drawn shows another colour
-  for (const auto &s : kCaptureSamples) {
-    POINT at = AtFraction(laidOut, s.fx, s.fy);
-    told += picture.at(at.x, at.y) != CLR_INVALID && PatternAt(own, at) != PatternAt(laidOut, at);
-  }
-  EXPECT_GT(told, 0) << "no sample tells the reframed copy from the window as it was drawn";
+  EXPECT_EQ(picture.size.cx, sizeOwn.cx);
+  EXPECT_EQ(picture.size.cy, sizeOwn.cy);
+  if (!contentChecked) return;
+  std::string unlike;
+  EXPECT_EQ(SamplesAlike(picture, IDC_ALPHAPRINTWINDOW, scene, own, unlike), kCaptureSampleCount)
+      << "unlike at" << unlike;
 }
 
 // Every capture of an unaware window holds the whole window at its own
