@@ -19,6 +19,12 @@ export LUMIPANE_PLANTED_TITLE="Ledger of Quist Holdings 4471"
 : >"$work/$greek.txt"
 (cd "$work" && exec "$wine" notepad "$greek.txt") >/dev/null 2>&1 &
 others+=($!)
+# Notepad shows its window titled "Notepad" first, and its file's name a
+# moment later. The launcher takes the titles of the windows open when it
+# starts as private, so it starts only once the title is the file's: a
+# title of "Notepad" would blot the class name out of the report.
+LUMIPANE_AWAITED_TITLE=$greek "$wine" "$folder/i686/e2e_tests.exe" --await-title >/dev/null 2>&1 ||
+  fail "Notepad did not show \"$greek.txt\" in its title within a minute"
 "$wine" "$folder/i686/e2e_tests.exe" --unaware-target >/dev/null 2>&1 &
 others+=($!)
 test=Probe.AFailureHoldingWhatIsPrivate

@@ -3,7 +3,7 @@
 // buffered, so that a run that printed nothing is known never to have
 // reached its first test (scripts/run-test-program.sh relies on that). Started with
 // kUnawareTargetSwitch, or a switch of the walks' windows, it is a test's
-// target process instead. Every role but the unaware target's sees the
+// target process instead; with kAwaitTitleSwitch, a check's wait. Every role but the unaware target's sees the
 // screen in physical pixels, as the panel does.
 #include <gtest/gtest.h>
 
@@ -58,10 +58,36 @@ int FailedIfNoneRan(int status) {
   return 1;
 }
 
+// For a check that starts another program before a run: waits until some
+// top-level window's title holds the text LUMIPANE_AWAITED_TITLE names (a
+// program sets its final title some time after it shows its window), for
+// a minute at most. Ends with 0 once it does, 1 if it never did.
+const char kAwaitTitleSwitch[] = "--await-title";
+
+BOOL CALLBACK HoldsAwaitedTitle(HWND window, LPARAM found) {
+  wchar_t title[512];
+  if (GetWindowTextW(window, title, 512) && wcsstr(title, _wgetenv(L"LUMIPANE_AWAITED_TITLE"))) {
+    *reinterpret_cast<bool *>(found) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int AwaitTitle() {
+  if (!_wgetenv(L"LUMIPANE_AWAITED_TITLE")) return 1;
+  for (int tenths = 0; tenths < 600; ++tenths, Sleep(100)) {
+    bool found = false;
+    EnumWindows(HoldsAwaitedTitle, reinterpret_cast<LPARAM>(&found));
+    if (found) return 0;
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   if (argc == 2 && strcmp(argv[1], kUnawareTargetSwitch) == 0) return RunUnawareTarget();
+  if (argc == 2 && strcmp(argv[1], kAwaitTitleSwitch) == 0) return AwaitTitle();
   SeePhysicalPixels();
   int walkWindows = RunWalkWindows(argc, argv);
   if (walkWindows >= 0) return walkWindows;
