@@ -135,8 +135,15 @@ TEST_F(Walks, TheRingFollowsTheCursorAndNeverHidesTheWindowUnderIt) {
     ASSERT_TRUE(WalkTo(stop.at));
     EXPECT_TRUE(Names(stop.window));
     hand::Snapshot(("stop-" + std::to_string(&stop - stops)).c_str());
-    RECT ring = RectOf(frame), around = Inflated(RectOf(stop.window), 3);
-    EXPECT_TRUE(EqualRect(&ring, &around))
+    // The ring goes round the window at the tick that names it, and at a
+    // later tick again should the window have moved or changed its size
+    // since (a window manager may still be placing a new window).
+    RECT ring, around;
+    EXPECT_TRUE(WaitUntil([&] {
+      ring = RectOf(frame);
+      around = Inflated(RectOf(stop.window), 3);
+      return EqualRect(&ring, &around) != FALSE;
+    }, 1000))
         << "stop " << &stop - stops << ": the ring lies at " << ring.left << "," << ring.top << ","
         << ring.right << "," << ring.bottom << ", not at " << around.left << "," << around.top << ","
         << around.right << "," << around.bottom;
