@@ -43,6 +43,11 @@ struct PanelState {
   WNDPROC pfnFramePrevProc = 0;
   HBRUSH hbrFrame = 0;  // hbrBlack once start-up has it
   HRGN hrgnFrameHole = 0;
+  // The target's rectangle the frame was last placed around. The system or
+  // a window manager may keep the frame elsewhere (one around a maximised
+  // window fitted to the screen), so the frame follows changes of this,
+  // not its own rectangle.
+  RECT rcFramed = {0, 0, 0, 0};
 
   // Target
   HWND hwndTarget = 0;

@@ -25,6 +25,7 @@ LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 void PlaceFrame(const RECT &rc) {
+  gPanel.rcFramed = rc;
   RECT rcFrame;
   GetWindowRect(gPanel.hwndFrame, &rcFrame);
   RingPlan plan = PlanRing(rcFrame, rc);
@@ -51,9 +52,7 @@ void PlaceFrame(const RECT &rc) {
 }
 
 void KeepFrameAround(const RECT &rc) {
-  RECT rcFrame;
-  GetWindowRect(gPanel.hwndFrame, &rcFrame);
-  if (!PlanRing(rcFrame, rc).inPlace) PlaceFrame(rc);
+  if (!EqualRect(&rc, &gPanel.rcFramed)) PlaceFrame(rc);
 }
 
 void HideFrame() { ShowWindow(gPanel.hwndFrame, SW_HIDE); }

@@ -7,8 +7,9 @@
 void CreateHighlightFrame(HWND owner);
 LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PlaceFrame(const RECT &rc);
-// Places the ring again only where it no longer outlines rc: a target
-// resized from its bottom right corner leaves the report as it was.
+// Places the ring again only where the target's rectangle is no longer the
+// one it was placed around: a target resized from its bottom right corner
+// leaves the report as it was.
 void KeepFrameAround(const RECT &rc);
 void HideFrame();
 void ChooseFrameColor(UINT control);

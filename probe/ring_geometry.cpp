@@ -17,7 +17,6 @@ RingPlan PlanRing(const RECT &rcFrame, const RECT &rcTarget) {
   RingPlan plan;
   plan.raiseOnly = SameRect(rcFrame, rcTarget);
   if (plan.raiseOnly) {
-    plan.inPlace = true;
     plan.window = rcFrame;
     plan.ring = MakeRect(0, 0, rcFrame.right - rcFrame.left, rcFrame.bottom - rcFrame.top);
     plan.hole = plan.ring;
@@ -30,6 +29,5 @@ RingPlan PlanRing(const RECT &rcFrame, const RECT &rcTarget) {
   plan.ring = MakeRect(0, 0, w + 2 * t, h + 2 * t);
   plan.window = MakeRect(rcTarget.left - t, rcTarget.top - t, rcTarget.right + t,
                          rcTarget.bottom + t);
-  plan.inPlace = SameRect(plan.window, rcFrame);
   return plan;
 }

@@ -8,7 +8,6 @@ enum { RING_THICKNESS = 3 };
 
 struct RingPlan {
   bool raiseOnly;  // the frame already sits on this rectangle: only raise it
-  bool inPlace;    // the frame already outlines it, or is it
   RECT ring;       // outer edge of the ring, frame-window coordinates
   RECT hole;       // the hole cut out of it, frame-window coordinates
   RECT window;     // where the frame window goes, screen coordinates

@@ -11,7 +11,6 @@ TEST(RingPlan, RingOfThreePixelsOutsideTheTarget) {
   RECT target = {100, 50, 300, 250};
   RingPlan plan = PlanRing(frame, target);
   EXPECT_FALSE(plan.raiseOnly);
-  EXPECT_FALSE(plan.inPlace);
   EXPECT_EQ(plan.window, (RECT{97, 47, 303, 253}));
   EXPECT_EQ(plan.ring, (RECT{0, 0, 206, 206}));
   EXPECT_EQ(plan.hole, (RECT{3, 3, 203, 203}));
@@ -38,25 +37,9 @@ TEST(RingPlan, TheFrameAsItsOwnTargetDoesNotGrow) {
   RECT frame = {97, 47, 303, 253};
   RingPlan plan = PlanRing(frame, frame);
   EXPECT_TRUE(plan.raiseOnly);
-  EXPECT_TRUE(plan.inPlace);
   EXPECT_EQ(plan.window, frame);
   // Placing it again around where it already is keeps it still, tick after tick.
   for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(PlanRing(plan.window, frame).window, frame);
-}
-
-// The ring is out of place once the target has moved or changed its size,
-// by a pixel at any edge.
-TEST(RingPlan, InPlaceOnlyWhileItOutlinesTheTarget) {
-  const RECT target = {100, 50, 300, 250};
-  struct Case {
-    RECT frame;
-    bool inPlace;
-  } cases[] = {{{97, 47, 303, 253}, true},  {{96, 47, 303, 253}, false},
-               {{97, 46, 303, 253}, false}, {{97, 47, 304, 253}, false},
-               {{97, 47, 303, 252}, false}, {{0, 0, 0, 0}, false}};
-  for (const Case &c : cases)
-    EXPECT_EQ(PlanRing(c.frame, target).inPlace, c.inPlace)
-        << c.frame.left << "," << c.frame.top << "," << c.frame.right << "," << c.frame.bottom;
 }
 
 }  // namespace

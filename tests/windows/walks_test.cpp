@@ -158,6 +158,41 @@ TEST_F(Walks, TheRingFollowsTheCursorAndNeverHidesTheWindowUnderIt) {
   EXPECT_TRUE(EqualRect(&now, &ring));
 }
 
+// Whether upper stands before lower in the z-order.
+bool Above(HWND upper, HWND lower) {
+  for (HWND w = GetTopWindow(0); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == upper) return true;
+    if (w == lower) return false;
+  }
+  return false;
+}
+
+// A window manager may keep the ring elsewhere than where the panel puts
+// it (under Wine 8's default mode, one around a maximised window, larger
+// than the screen, is fitted to the screen): the panel places it once and
+// not again at every tick, which would also raise it each time. A top-most
+// window of another program's, placed over the ring, stays over it.
+TEST_F(Walks, TheRingAroundAMaximisedWindowIsPlacedOnce) {
+  if (!UnderWineWindowManager()) GTEST_SKIP() << "the display keeps the ring where the panel puts it";
+  WalkWindows windows;
+  ASSERT_TRUE(windows.StartRow());
+  ClickControl(IDC_FRAME_BLACK);
+  HWND frame = RingOf(app), target = windows.top[0], overRing = windows.top[2];
+  ShowWindow(target, SW_MAXIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return IsZoomed(target) != FALSE; }));
+  RECT rt = RectOf(target);
+  ASSERT_TRUE(WalkTo(POINT{rt.left + 60, rt.bottom - 60}));  // clear of the panel
+  EXPECT_TRUE(Names(target));
+  SetWindowPos(overRing, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ASSERT_TRUE(Above(overRing, frame));
+  RECT ring = RectOf(frame);
+  Pump(1500);  // fifteen ticks, the pointer and the windows still
+  EXPECT_TRUE(Above(overRing, frame)) << "the ring was placed again while nothing changed; it "
+                                         "lies at " << ring.left << "," << ring.top << ","
+                                      << ring.right << "," << ring.bottom;
+  hand::Snapshot("ring-around-maximised");
+}
+
 TEST_F(Walks, ThePanelStaysOnTopOfANewWindowAndOfAWindowShownOverIt) {
   RECT panel = RectOf(app.panel());
   RECT over = {panel.left + 40, panel.top + 40, panel.left + 340, panel.top + 260};
