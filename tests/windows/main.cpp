@@ -64,23 +64,26 @@ int FailedIfNoneRan(int status) {
 // a minute at most. Ends with 0 once it does, 1 if it never did.
 const char kAwaitTitleSwitch[] = "--await-title";
 
-BOOL CALLBACK HoldsAwaitedTitle(HWND window, LPARAM found) {
+struct AwaitedTitle {
+  const wchar_t *text;
+  bool found;
+};
+
+BOOL CALLBACK HoldsAwaitedTitle(HWND window, LPARAM awaited) {
+  AwaitedTitle &a = *reinterpret_cast<AwaitedTitle *>(awaited);
   wchar_t title[512];
-  if (GetWindowTextW(window, title, 512) && wcsstr(title, _wgetenv(L"LUMIPANE_AWAITED_TITLE"))) {
-    *reinterpret_cast<bool *>(found) = true;
-    return FALSE;
-  }
-  return TRUE;
+  a.found = GetWindowTextW(window, title, 512) && wcsstr(title, a.text);
+  return !a.found;
 }
 
 int AwaitTitle() {
-  if (!_wgetenv(L"LUMIPANE_AWAITED_TITLE")) return 1;
-  for (int tenths = 0; tenths < 600; ++tenths, Sleep(100)) {
-    bool found = false;
-    EnumWindows(HoldsAwaitedTitle, reinterpret_cast<LPARAM>(&found));
-    if (found) return 0;
+  AwaitedTitle awaited = {_wgetenv(L"LUMIPANE_AWAITED_TITLE"), false};
+  if (!awaited.text || !*awaited.text) return 1;
+  for (int tenths = 0; tenths < 600 && !awaited.found; ++tenths) {
+    EnumWindows(HoldsAwaitedTitle, reinterpret_cast<LPARAM>(&awaited));
+    if (!awaited.found) Sleep(100);
   }
-  return 1;
+  return awaited.found ? 0 : 1;
 }
 
 }  // namespace
